@@ -1,0 +1,24 @@
+#pragma once
+// Program settings set at start-up (language, serial settings, folders).
+
+#include <string>
+
+namespace zb {
+
+struct Folders {
+    std::string programFolder;  // the executable's folder
+    std::string baseFolder;     // its parent: "language", "Version.ini" live here
+};
+
+struct Settings {
+    int LanguageIndex = 1;     // 1 English, 2 Chinese (0 only through the language dialog)
+    int SystemLanguage = 1;    // from the system locale
+    int PreviousLanguage = 1;  // before the last change in the language dialog
+    int ComPort = 1;           // serial port number ("COM" + number)
+    int Handshaking = 0;       // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both
+    int StopBit = 1;           // 1 or 2
+    int MultiWriteEnabled = 0; // shows "Write to Group of Radios" when 1
+    std::string settingsPath;  // the mysetup.ini in use
+};
+
+}  // namespace zb
