@@ -1,0 +1,139 @@
+#include "app/document_lifecycle.h"
+
+#include <algorithm>
+
+#include "app/context.h"
+#include "app/messages.h"
+#include "codeplug/defaults.h"
+#include "codeplug/text_util.h"
+#include "files/data_files.h"
+
+namespace zb {
+namespace {
+
+int UsedCount(const GroupRecord& g) { return std::clamp<int>(g.ChannelCount, 0, kChannelsPerGroup); }
+
+bool SameChannel(const ChannelRecord& a, const ChannelRecord& b) {
+    return a.RxFreq == b.RxFreq && a.TxFreq == b.TxFreq && a.ChNo == b.ChNo && a.Valid == b.Valid &&
+           a.Scan == b.Scan && a.DecTone == b.DecTone && a.EncTone == b.EncTone &&
+           a.Plus10k == b.Plus10k && a.TsqFlag == b.TsqFlag && a.BusyFlag == b.BusyFlag &&
+           a.RbTone == b.RbTone && a.RbLock == b.RbLock && a.RepEnable == b.RepEnable &&
+           a.RepShift == b.RepShift;
+}
+
+// The document channel of group g that matches ChNo: the one at position j when it has that
+// number, else the first with it.
+const ChannelRecord* MatchingChannel(const Codeplug& doc, int g, int j, int chNo) {
+    if (doc.Channels[j][g].ChNo == chNo) return &doc.Channels[j][g];
+    for (int k = 0; k < UsedCount(doc.Data.Groups[g]); ++k)
+        if (doc.Channels[k][g].ChNo == chNo) return &doc.Channels[k][g];
+    return nullptr;
+}
+
+bool SameGroups(const Codeplug& doc, const Codeplug& stage) {
+    for (int g = 0; g < kGroupCount; ++g) {
+        const GroupRecord& a = doc.Data.Groups[g];
+        const GroupRecord& b = stage.Data.Groups[g];
+        if (a.ChannelCount != b.ChannelCount || a.Valid != b.Valid ||
+            CleanText(a.Name) != CleanText(b.Name))
+            return false;
+    }
+    for (int g = 0; g < kGroupCount; ++g) {
+        for (int j = 0; j < UsedCount(stage.Data.Groups[g]); ++j) {
+            const ChannelRecord& s = stage.Channels[j][g];
+            const ChannelRecord* d = MatchingChannel(doc, g, j, s.ChNo);
+            if (d == nullptr || !SameChannel(*d, s)) return false;
+        }
+    }
+    return true;
+}
+
+bool SameOptions(const CodeplugData& a, const CodeplugData& b) {
+    const ModelInfoRecord& ma = a.ModelInfo;
+    const ModelInfoRecord& mb = b.ModelInfo;
+    if (!(ma == mb)) return false;  // every ModelInfo field is compared as stored
+    const auto& ea = a.OptionSettings.EmbeddedMessage;
+    const auto& eb = b.OptionSettings.EmbeddedMessage;
+    if (CleanText(ea.MessageLine1) != CleanText(eb.MessageLine1) ||
+        CleanText(ea.MessageLine2) != CleanText(eb.MessageLine2))
+        return false;
+    OptionFeaturesRecord fa = a.OptionSettings.OptionFeatures;
+    OptionFeaturesRecord fb = b.OptionSettings.OptionFeatures;
+    if (CleanText(fa.PowerOnText) != CleanText(fb.PowerOnText)) return false;
+    fa.PowerOnText = fb.PowerOnText;
+    if (!(fa == fb)) return false;
+    return a.RogerBeepTones == b.RogerBeepTones &&
+           a.OptionSettings.ResetSelect == b.OptionSettings.ResetSelect;
+}
+
+}  // namespace
+
+std::string CaptionText(const AppContext& ctx) {
+    return "ZB_347RX[" + Text(ctx, msg::DataFileWord) + ":" + FileNamePart(ctx.document.path) + "]";
+}
+
+void SetDocumentCaption(AppContext& ctx) { ctx.shellViews->SetCaption(CaptionText(ctx)); }
+
+bool IsSaved(const AppContext& ctx) {
+    const CodeplugData& d = ctx.Doc.Data;
+    const CodeplugData& s = ctx.Stage.Data;
+    return SameGroups(ctx.Doc, ctx.Stage) && SameChannel(d.VfoA, s.VfoA) &&
+           SameChannel(d.VfoB, s.VfoB) && d.VfoAValid == s.VfoAValid &&
+           d.VfoBValid == s.VfoBValid && SameOptions(d, s);
+}
+
+void LoadNewDoc(AppContext& ctx) {
+    ctx.shellViews->CloseAllChildren();
+    LoadTemplate(ctx, kNewDocTemplate);
+    ctx.shellViews->ApplyLanguage();
+    ctx.shellViews->OpenChannelWindow();
+    SetDocumentCaption(ctx);
+    ctx.shellViews->ArrangeCascade();
+}
+
+bool NewDocument(AppContext& ctx) {
+    if (ctx.prompter->Ask(Text(ctx, msg::NewDocumentWarning), Icon::Warning, Buttons::OkCancel) !=
+        Answer::Ok)
+        return false;
+    LoadNewDoc(ctx);
+    return true;
+}
+
+bool WriteDocument(AppContext& ctx) { return SaveFiles(ctx, ctx.document.path); }
+
+bool OpenDocument(AppContext& ctx) {
+    if (!IsSaved(ctx)) {
+        switch (ctx.prompter->Ask(Text(ctx, msg::SaveQuestion), Icon::Warning, Buttons::YesNoCancel)) {
+            case Answer::Yes:
+                // Unsaved changes are never dropped: when they cannot be written, stop here.
+                if (!WriteDocument(ctx)) return false;
+                break;
+            case Answer::No:
+                break;
+            default:
+                return false;
+        }
+    }
+    const auto chosen = ctx.shellViews->ChooseFileToOpen();
+    if (!chosen) return false;
+    ctx.document.path = *chosen;
+    ctx.shellViews->CloseAllChildren();
+    return GuardedLoad(ctx, *chosen);
+}
+
+bool SaveDocument(AppContext& ctx) {
+    if (ctx.document.untitled) return SaveDocumentAs(ctx);
+    const std::string question =
+        "\"" + FileNamePart(ctx.document.path) + "\"" + Text(ctx, msg::OverwriteQuestion);
+    if (ctx.prompter->Ask(question, Icon::Question, Buttons::OkCancel) != Answer::Ok) return false;
+    return WriteDocument(ctx);
+}
+
+bool SaveDocumentAs(AppContext& ctx) {
+    const auto chosen = ctx.shellViews->ChooseFileToSave(ctx.document.path);
+    if (!chosen) return false;
+    ctx.document.path = *chosen;
+    return WriteDocument(ctx);
+}
+
+}  // namespace zb
