@@ -119,9 +119,12 @@ bool EndsInFre(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> ChannelFileOwner(const std::string& dataPath) {
+namespace {
+
+// A data file beside `channelFile`, other than `exclude`, whose channel file it is.
+std::optional<std::string> OwnerOfChannelFile(const std::string& channelFile, const std::string& exclude) {
     namespace fs = std::filesystem;
-    const fs::path channels(ChannelFilePath(dataPath));
+    const fs::path channels(channelFile);
     const std::string channelName = channels.filename().string();
     if (channelName.size() < 3) return std::nullopt;
     const std::string_view stem = std::string_view(channelName).substr(0, channelName.size() - 3);
@@ -135,14 +138,25 @@ std::optional<std::string> ChannelFileOwner(const std::string& dataPath) {
             !SameAsciiNoCase(std::string_view(name).substr(0, stem.size()), stem))
             continue;
         const std::string other = (channels.parent_path() / name).string();
-        if (fs::path(other).lexically_normal() == fs::path(dataPath).lexically_normal() ||
-            SameFile(other, dataPath) || !LooksLikeDataFile(other))
+        if (fs::path(other).lexically_normal() == fs::path(exclude).lexically_normal() ||
+            SameFile(other, exclude) || !LooksLikeDataFile(other))
             continue;
         // Its channel file is ours: the same file, or the same name where none exists yet.
         const std::string theirs = ChannelFilePath(other);
         if (SameFile(theirs, channels.string()) || theirs == channels.string()) return other;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ChannelFileOwner(const std::string& dataPath) {
+    return OwnerOfChannelFile(ChannelFilePath(dataPath), dataPath);
+}
+
+std::optional<std::string> DocumentOfChannelFile(const std::string& path) {
+    if (!EndsInFre(FileNamePart(path))) return std::nullopt;
+    return OwnerOfChannelFile(path, path);
 }
 
 bool CheckSaveFiles(AppContext& ctx, const std::string& path) {

@@ -37,6 +37,9 @@ bool CheckSaveFiles(AppContext& ctx, const std::string& path);
 // extension or case, "mine.bak" for "mine.dat"): saving dataPath would overwrite that
 // document's channels.
 std::optional<std::string> ChannelFileOwner(const std::string& dataPath);
+// The data file beside path whose channel file path is ("mine.dat" for "mine.fre"), for a
+// command that writes some other kind of file there.
+std::optional<std::string> DocumentOfChannelFile(const std::string& path);
 
 // Builds a codeplug from the two files' bytes. Counts outside 0..40 are clamped and a current
 // group outside 0..21 becomes 0, so nothing later indexes outside the tables; channels the

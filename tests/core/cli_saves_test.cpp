@@ -78,6 +78,8 @@ TEST_F(CliSaves, ATargetThatMayNotBeReplacedIsRefusedAndNothingChanges) {
         {"decode onto a hard link of its input", [&] { fs::create_hard_link(dir / "a.img", dir / "h.img"); },
          {"decode", dir / "a.img", dir / "h.img"}, "h.img: is the same file as the input"},
         {"export onto its input's channel file", [] {}, {"export-csv", a, dir / "a.fre"}, "a.fre: is the same file"},
+        {"encode onto another document's channel file", [&] { fs::copy_file(a, dir / "b.dat"); },
+         {"encode", a, dir / "b.fre"}, "b.fre: is the channel file of the data file " + dir / "b.dat"},
         {"import from the document's channel file", [] {}, {"import-csv", a, dir / "a.fre", "--group", "1"},
          "is the same file as the input"},
         {"new over a document", [] {}, {"new", a}, "a document of this name exists"},

@@ -5,6 +5,7 @@
 #include "base/file_util.h"
 #include "cli_session.h"
 #include "files/data_file_format.h"
+#include "files/data_files.h"
 
 namespace zb::cli {
 
@@ -28,6 +29,13 @@ bool CheckOutputs(const std::vector<std::string>& outputs, const std::vector<std
         }
     }
     return true;
+}
+
+bool CheckNotAChannelFile(const std::string& output) {
+    const auto owner = DocumentOfChannelFile(output);
+    if (!owner) return true;
+    PrintError(output + ": " + Say(txt::ChannelFileOfDocument) + " " + *owner + "; " + Say(txt::NothingSaved));
+    return false;
 }
 
 bool CheckNewDocument(const std::string& dataPath, bool force) {

@@ -19,6 +19,8 @@ inline constexpr TextTable TextOnlyToStandardOutput{
     "\"-\" (standard output) takes only text; give a file name",
     "“-”（标准输出）只用于文本；请给出文件名"};
 inline constexpr TextTable CannotReadFrom{"cannot read", "无法读取"};
+inline constexpr TextTable ChannelFileOfDocument{"is the channel file of the data file",
+                                                 "是以下数据文件的信道文件："};
 inline constexpr TextTable RecordsWithoutNumber{
     "record(s) without a channel number (1..40): not channels (see the warning above)",
     "条没有信道号（1..40）的记录：不是信道（见上方警告）"};
@@ -38,6 +40,10 @@ std::vector<std::string> DocumentFiles(const std::string& dataPath);
 // spellings of one file count) and every output may be replaced (a regular file, or nothing
 // yet). Otherwise says which and why, with "nothing was saved", and returns false.
 bool CheckOutputs(const std::vector<std::string>& outputs, const std::vector<std::string>& inputs);
+
+// For a command that writes one file of another kind (an image, a CSV list): false (said) when
+// it is the channel file of a data file beside it.
+bool CheckNotAChannelFile(const std::string& output);
 
 // For a command that creates a document: false (said) when one exists at dataPath (its data
 // file or its channel file) and force is not given.

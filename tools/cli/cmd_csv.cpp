@@ -58,7 +58,9 @@ int RunExport(const std::vector<std::string>& words) {
     }
     const std::string& csvPath = args.positional()[1];
     const bool toStandardOutput = IsStandardOutput(csvPath);
-    if (!toStandardOutput && !CheckOutputs({csvPath}, DocumentFiles(args.positional()[0]))) return 1;
+    if (!toStandardOutput &&
+        (!CheckOutputs({csvPath}, DocumentFiles(args.positional()[0])) || !CheckNotAChannelFile(csvPath)))
+        return 1;
     auto s = StartSession(args);
     if (!s) return 2;
     if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;

@@ -156,7 +156,9 @@ int RunEncode(const std::vector<std::string>& words) {
     if (!CheckArgs(args, 2, usage.c_str())) return 2;
     if (!CheckDataFileName(args.positional()[0])) return 2;
     if (!CheckNotStandardOutput(args.positional()[1])) return 2;
-    if (!CheckOutputs({args.positional()[1]}, DocumentFiles(args.positional()[0]))) return 1;
+    if (!CheckOutputs({args.positional()[1]}, DocumentFiles(args.positional()[0])) ||
+        !CheckNotAChannelFile(args.positional()[1]))
+        return 1;
     auto s = StartSession(args);
     if (!s) return 2;
     if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;
