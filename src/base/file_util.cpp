@@ -120,6 +120,7 @@ std::optional<std::string> WriteTemporary(const sys::SaveTarget& target, const s
     std::FILE* f = CreateUniqueFile(target.path, ".tmp", temp, error);
     if (!f) return std::nullopt;
     bool ok = !target.exists || sys::KeepModeAndOwner(f, target.path, error);
+    errno = 0;
     if (ok && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
         error = SystemReason(errno ? errno : EIO);
         ok = false;

@@ -117,10 +117,6 @@ bool EndsInFre(const std::string& name) {
     return name.size() >= 3 && SameAsciiNoCase(std::string_view(name).substr(name.size() - 3), "fre");
 }
 
-}  // namespace
-
-namespace {
-
 // A data file beside `channelFile`, other than `exclude`, whose channel file it is.
 std::optional<std::string> OwnerOfChannelFile(const std::string& channelFile, const std::string& exclude) {
     namespace fs = std::filesystem;

@@ -27,11 +27,10 @@ std::optional<int> GroupIndex(const std::string& text) {
 }
 
 const std::string kExportUsage = std::string(
-    "Usage: zb347rx-cli export-csv FILE.dat OUT.csv [--group G]\n"
-    "Writes the channels as a CSV channel list that other radio programs read (OUT.csv \"-\" is\n"
-    "standard output; columns\n"
+    "Usage: zb347rx-cli export-csv FILE.dat OUT.csv|- [--group G]\n"
+    "Writes the channels as a CSV channel list that other radio programs read (columns\n"
     "Location, Name, Frequency, Duplex, Offset, Tone, ... DVCODE, then ZB347RX_* columns with\n"
-    "this radio's own flags). The group's name goes into Comment.\n"
+    "this radio's own flags). The group's name goes into Comment. \"-\" prints the list.\n"
     "  --group G   only group G (1..20), Location = channel number; without it every group,\n"
     "              Location = (group - 1) x 40 + channel number\n") + kCommonUsage;
 
