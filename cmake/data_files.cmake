@@ -16,9 +16,9 @@ function(zb_add_templates cli_target)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${init_dir} ${base}
-    COMMAND $<TARGET_FILE:${cli_target}> new --defaults-only --date 2026-01-01 --base-folder ${base}
+    COMMAND $<TARGET_FILE:${cli_target}> new --defaults-only --force --date 2026-01-01 --base-folder ${base}
             ${init_dir}/ZB347_New.dat
-    COMMAND $<TARGET_FILE:${cli_target}> new --defaults-only --date 2026-01-01 --base-folder ${base}
+    COMMAND $<TARGET_FILE:${cli_target}> new --defaults-only --force --date 2026-01-01 --base-folder ${base}
             ${init_dir}/ZB347.dat
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${cli_target}

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/context.h"
+#include "base/file_util.h"
 #include "base/ini_file.h"
 #include "codeplug/identity.h"
 
@@ -23,15 +24,15 @@ int ReadInt(const IniFile& ini, const char* key, int fallback) {
 
 }  // namespace
 
-// True when a file can be written at path: an existing file opens for appending (nothing is
-// added), a missing one can be created in its folder (the probe is removed again).
+// True when a save can replace the file at path: a regular file (or none yet) that opens for
+// appending (nothing is added), in a folder where the save's temporary file can be created
+// (the probe is removed again). A pipe is refused before anything opens it.
 bool CanWriteAt(const std::string& pathText) {
     const std::filesystem::path path(pathText);
+    if (!CanSaveTo(pathText)) return false;
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        std::ofstream probe(path, std::ios::binary | std::ios::app);
-        return probe.is_open();
-    }
+    if (std::filesystem::exists(path, ec) && !std::ofstream(path, std::ios::binary | std::ios::app).is_open())
+        return false;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path probePath = path;
     probePath += ".probe";
@@ -49,7 +50,7 @@ std::string ChooseSettingsPath(const std::string& baseFolder, const std::string&
     std::error_code ec;
     if (!fs::exists(own, ec) && fs::exists(installed, ec)) {
         fs::create_directories(own.parent_path(), ec);
-        fs::copy_file(installed, own, ec);
+        if (auto seed = ReadFileBytes(installed.string())) WriteFileAtomically(own.string(), *seed);
     }
     return own.string();
 }

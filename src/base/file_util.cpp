@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include "base/file_system.h"
+
 namespace zb {
 namespace fs = std::filesystem;
 
@@ -68,56 +70,68 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
     return std::move(head->bytes);
 }
 
-bool SystemRename(const std::string& from, const std::string& to, std::string& error) {
+const SaveSteps& SystemSaveSteps() {
+    static const SaveSteps steps{
+        [](std::FILE* file, const std::string&, std::string& error) { return sys::FlushFile(file, error); },
+        sys::ReplaceFile, sys::SyncFolder};
+    return steps;
+}
+
+bool CanSaveTo(const std::string& path, std::string* error) {
+    std::string why;
+    if (sys::ResolveSaveTarget(path, why)) return true;
+    SetError(error, why);
+    return false;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    fs::rename(from, to, ec);  // replaces an existing file
-    if (ec) error = ec.message();
-    return !ec;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 namespace {
 
-// A new, unused file name in the folder of `beside`: short, so that it fits wherever the final
-// name fits. Created empty (exclusively), so no other save can pick it too.
-std::optional<std::string> CreateUniqueFile(const std::string& beside, const char* suffix,
-                                            std::string* error) {
+// A new temporary file in the folder of `beside`, open for writing: a short name, so that it
+// fits wherever the final name fits. Created exclusively, so no other save can pick it too.
+std::FILE* CreateUniqueFile(const std::string& beside, const char* suffix, std::string& name,
+                            std::string& error) {
     static std::mt19937 rng{std::random_device{}()};
     const fs::path folder = fs::path(beside).parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, ".zb347rx-%08x%s", static_cast<unsigned>(rng()), suffix);
-        const std::string candidate = (folder / name).string();
+        char file[32];
+        std::snprintf(file, sizeof file, ".zb347rx-%08x%s", static_cast<unsigned>(rng()), suffix);
+        name = (folder / file).string();
         errno = 0;
-        if (std::FILE* f = std::fopen(candidate.c_str(), "wbx")) {
-            std::fclose(f);
-            return candidate;
-        }
+        if (std::FILE* f = std::fopen(name.c_str(), "wbx")) return f;
         if (errno != EEXIST) {
-            SetError(error, SystemReason(errno ? errno : EIO));
-            return std::nullopt;
+            error = SystemReason(errno ? errno : EIO);
+            return nullptr;
         }
     }
-    SetError(error, "no free temporary file name");
-    return std::nullopt;
+    error = "no free temporary file name";
+    return nullptr;
 }
 
-// Writes bytes completely to a new temporary file beside path; nothing (and no file left) on
-// any failure.
-std::optional<std::string> WriteTemporary(const std::string& path, const std::string& bytes,
-                                          std::string* error) {
-    auto temp = CreateUniqueFile(path, ".tmp", error);
-    if (!temp) return std::nullopt;
+// Writes bytes completely to a new temporary file beside the target, with the target's mode
+// and owner, and flushes it to the disk; nothing (and no file left) on any failure.
+std::optional<std::string> WriteTemporary(const sys::SaveTarget& target, const std::string& bytes,
+                                          const SaveSteps& steps, std::string& error) {
+    std::string temp;
+    std::FILE* f = CreateUniqueFile(target.path, ".tmp", temp, error);
+    if (!f) return std::nullopt;
+    bool ok = !target.exists || sys::KeepModeAndOwner(f, target.path, error);
     errno = 0;
-    std::FILE* f = std::fopen(temp->c_str(), "wb");
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int code = ok ? 0 : errno;
-    if (f && std::fclose(f) != 0 && ok) {
+    if (ok && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        error = SystemReason(errno ? errno : EIO);
         ok = false;
-        code = errno;
+    }
+    ok = ok && steps.flush(f, temp, error);
+    if (std::fclose(f) != 0 && ok) {
+        error = SystemReason(errno ? errno : EIO);
+        ok = false;
     }
     if (!ok) {
-        SetError(error, SystemReason(code ? code : EIO));
-        std::remove(temp->c_str());
+        std::remove(temp.c_str());
         return std::nullopt;
     }
     return temp;
@@ -125,39 +139,45 @@ std::optional<std::string> WriteTemporary(const std::string& path, const std::st
 
 // A second name for the old file at path, so it can be put back: a hard link where the file
 // system has them, else a copy. Nothing when path does not exist yet (no old file to keep).
-bool KeepOldFile(const std::string& path, std::optional<std::string>& kept, std::string* error) {
+bool KeepOldFile(const std::string& path, std::optional<std::string>& kept, std::string& error) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) return true;
-    auto name = CreateUniqueFile(path, ".old", error);
-    if (!name) return false;
-    fs::remove(*name, ec);
-    fs::create_hard_link(path, *name, ec);
+    std::string name;
+    std::FILE* f = CreateUniqueFile(path, ".old", name, error);
+    if (!f) return false;
+    std::fclose(f);
+    fs::remove(name, ec);
+    fs::create_hard_link(path, name, ec);
     if (ec) {
         ec.clear();
-        fs::copy_file(path, *name, fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(path, name, fs::copy_options::overwrite_existing, ec);
     }
     if (ec) {
-        SetError(error, ec.message());
-        fs::remove(*name, ec);
+        error = ec.message();
+        fs::remove(name, ec);
         return false;
     }
-    kept = *name;
+    kept = name;
     return true;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    return WriteFilesAtomically({{path, bytes}}, error);
-}
-
-bool WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files,
-                          std::string* error, const RenameFunction& rename) {
-    for (std::size_t i = 0; i < files.size(); ++i)
-        for (std::size_t j = i + 1; j < files.size(); ++j)
-            if (fs::path(files[i].first).lexically_normal() == fs::path(files[j].first).lexically_normal()) {
-                SetError(error, files[i].first + " would be written twice");
-                return false;
+// The index of the file a save failed on (its reason in error), or nothing when it succeeded.
+std::optional<std::size_t> Save(const std::vector<std::pair<std::string, std::string>>& files,
+                                const SaveSteps& steps, std::string& error) {
+    // Where each file really goes: links followed, and anything but a regular file refused
+    // before anything is created.
+    std::vector<sys::SaveTarget> targets;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto target = sys::ResolveSaveTarget(files[i].first, error);
+        if (!target) return i;
+        targets.push_back(*target);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = i + 1; j < targets.size(); ++j)
+            if (fs::path(targets[i].path).lexically_normal() == fs::path(targets[j].path).lexically_normal() ||
+                SameFile(targets[i].path, targets[j].path)) {
+                error = "would be written twice";
+                return j;
             }
 
     struct Step {
@@ -165,55 +185,80 @@ bool WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>>
         std::optional<std::string> old;  // the old file under a second name
         bool replaced = false;
     };
-    std::vector<Step> steps;
-    auto cleanUp = [&steps] {
-        for (const Step& s : steps) {
+    std::vector<Step> done;
+    auto cleanUp = [&done] {
+        for (const Step& s : done) {
             if (!s.replaced) std::remove(s.temp.c_str());
             if (s.old) std::remove(s.old->c_str());
         }
     };
-    for (const auto& [path, bytes] : files) {
-        auto temp = WriteTemporary(path, bytes, error);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto temp = WriteTemporary(targets[i], files[i].second, steps, error);
         if (!temp) {
             cleanUp();
-            return false;
+            return i;
         }
-        steps.push_back({*temp, std::nullopt, false});
+        done.push_back({*temp, std::nullopt, false});
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!KeepOldFile(files[i].first, steps[i].old, error)) {
+        if (!KeepOldFile(targets[i].path, done[i].old, error)) {
             cleanUp();
-            return false;
+            return i;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string reason;
-        if (rename(steps[i].temp, files[i].first, reason)) {
-            steps[i].replaced = true;
+        if (steps.replace(done[i].temp, targets[i].path, error)) {
+            done[i].replaced = true;
             continue;
         }
-        SetError(error, files[i].first + ": " + reason);
         // Put back what was already replaced, newest first.
         for (std::size_t k = i; k-- > 0;) {
-            Step& s = steps[k];
+            Step& s = done[k];
             std::string ignored;
             if (!s.old) {
-                std::remove(files[k].first.c_str());
-            } else if (rename(*s.old, files[k].first, ignored)) {
+                std::remove(targets[k].path.c_str());
+            } else if (steps.replace(*s.old, targets[k].path, ignored)) {
                 s.old.reset();
             } else {
                 // The old contents stay under their second name rather than being lost.
-                SetError(error, files[i].first + ": " + reason + "; the old " + files[k].first +
-                                    " is kept as " + *s.old);
+                error += "; the old " + files[k].first + " is kept as " + *s.old;
                 s.old.reset();
             }
         }
         cleanUp();
-        return false;
+        return i;
     }
-    for (Step& s : steps) s.replaced = true;
+    for (Step& s : done) s.replaced = true;
     cleanUp();
-    return true;
+    // The new names reach the disk too. The files are replaced by now whatever this says, so a
+    // folder that cannot be flushed does not turn the save into a failure.
+    std::vector<std::string> folders;
+    for (const sys::SaveTarget& t : targets) {
+        const std::string folder = fs::path(t.path).parent_path().string();
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
+        folders.push_back(folder);
+        std::string ignored;
+        steps.syncFolder(folder, ignored);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    std::string reason;
+    if (!Save({{path, bytes}}, SystemSaveSteps(), reason)) return true;
+    SetError(error, reason);
+    return false;
+}
+
+bool WriteFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files,
+                          std::string* error, const SaveSteps& steps) {
+    std::string reason;
+    const auto failed = Save(files, steps, reason);
+    if (!failed) return true;
+    SetError(error, files[*failed].first + ": " + reason);
+    return false;
 }
 
 }  // namespace zb

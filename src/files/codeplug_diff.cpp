@@ -12,6 +12,7 @@
 #include "codeplug/record_fields.h"
 #include "codeplug/text_util.h"
 #include "codeplug/tone_tables.h"
+#include "files/data_files.h"
 
 namespace zb {
 namespace {
@@ -21,6 +22,7 @@ constexpr TextTable kChannelWord{"channel", "信道"};
 constexpr TextTable kOnlyInFirst{"only in the first", "仅在第一个中"};
 constexpr TextTable kOnlyInSecond{"only in the second", "仅在第二个中"};
 constexpr TextTable kNoFreq{"none", "无"};
+constexpr TextTable kNumberless{"records without a channel number", "无信道号的记录"};
 
 // Every field of a record as (name path, shown value), in data-file order.
 class Flattener {
@@ -96,9 +98,15 @@ void CompareFields(const std::string& where, const std::vector<std::pair<std::st
     }
 }
 
-std::map<int, const ChannelRecord*> ChannelsOf(const Codeplug& doc, int g) {
+// The group's channels by number. Records without a channel number are no channel: they are
+// only counted.
+std::map<int, const ChannelRecord*> ChannelsOf(const Codeplug& doc, int g, int& numberless) {
     std::map<int, const ChannelRecord*> channels;
-    for (int j = 0; j < UsedChannels(doc.Data, g); ++j) channels.emplace(doc.Channels[j][g].ChNo, &doc.Channels[j][g]);
+    numberless = 0;
+    for (int j = 0; j < UsedChannels(doc.Data, g); ++j) {
+        if (HasChannelNumber(doc.Channels[j][g])) channels.emplace(doc.Channels[j][g].ChNo, &doc.Channels[j][g]);
+        else ++numberless;
+    }
     return channels;
 }
 
@@ -130,7 +138,11 @@ std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a,
             });
         };
         CompareFields(group + ": ", groupFields(a.Data.Groups[g]), groupFields(b.Data.Groups[g]), out);
-        const auto ca = ChannelsOf(a, g), cb = ChannelsOf(b, g);
+        int blankA = 0, blankB = 0;
+        const auto ca = ChannelsOf(a, g, blankA), cb = ChannelsOf(b, g, blankB);
+        if (blankA != blankB)
+            out.push_back(group + ": " + Text(ctx, kNumberless) + " " + std::to_string(blankA) + " -> " +
+                          std::to_string(blankB));
         std::set<int> numbers;
         for (const auto& [n, c] : ca) numbers.insert(n);
         for (const auto& [n, c] : cb) numbers.insert(n);

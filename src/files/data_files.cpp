@@ -55,15 +55,29 @@ Codeplug ParseFileBytes(const std::string& data, const std::string& channels, in
     return c;
 }
 
+bool HasChannelNumber(const ChannelRecord& channel) {
+    return channel.ChNo >= 1 && channel.ChNo <= kChannelsPerGroup;
+}
+
+int RecordsWithoutChannelNumber(const Codeplug& c) {
+    int count = 0;
+    for (int g = 0; g < kGroupCount; ++g)
+        for (int j = 0; j < UsedCount(c.Data.Groups[g]); ++j) count += HasChannelNumber(c.Channels[j][g]) ? 0 : 1;
+    return count;
+}
+
 namespace {
 
 // "file error.", with the file and the system's reason as its detail.
-void FileError(AppContext& ctx, const std::string& path, const std::string& reason) {
+void FileError(AppContext& ctx, const std::string& detail) {
     Message m;
     m.text = Text(ctx, msg::FileError);
     m.icon = Icon::Critical;
-    m.detail = path + ": " + reason;
+    m.detail = detail;
     ctx.prompter->Ask(m);
+}
+void FileError(AppContext& ctx, const std::string& path, const std::string& reason) {
+    FileError(ctx, path + ": " + reason);
 }
 
 // The longest channel file a data file can call for: every channel of every group.
@@ -71,9 +85,10 @@ constexpr std::size_t kChannelFileLimit =
     std::size_t{kGroupCount} * kChannelsPerGroup * kChannelRecordSize;
 
 // The channel file's bytes, as far as they can be read: a missing file (or a folder, a device)
-// reads as empty, and nothing beyond what the group counts can ask for is read.
-std::string ReadChannelFile(const std::string& dataPath) {
-    auto head = ReadFileHead(ChannelFilePath(dataPath), kChannelFileLimit);
+// reads as empty, with the reason in *error, and nothing beyond what the group counts can ask
+// for is read.
+std::string ReadChannelFile(const std::string& dataPath, std::string* error = nullptr) {
+    auto head = ReadFileHead(ChannelFilePath(dataPath), kChannelFileLimit, error);
     return head ? std::move(head->bytes) : std::string();
 }
 
@@ -92,7 +107,77 @@ bool ChannelFileIsDataFile(const std::string& path) {
     return std::filesystem::equivalent(path, channels, ec) && !ec;
 }
 
+// A data file of this program: the length of one and a version text at its start.
+bool LooksLikeDataFile(const std::string& path) {
+    const auto head = ReadFileHead(path, 4);
+    return head && head->size == kDataFileSize && IsVersionText(head->bytes);
+}
+
+bool EndsInFre(const std::string& name) {
+    return name.size() >= 3 && SameAsciiNoCase(std::string_view(name).substr(name.size() - 3), "fre");
+}
+
+// A data file beside `channelFile`, other than `exclude`, whose channel file it is.
+std::optional<std::string> OwnerOfChannelFile(const std::string& channelFile, const std::string& exclude) {
+    namespace fs = std::filesystem;
+    const fs::path channels(channelFile);
+    const std::string channelName = channels.filename().string();
+    if (channelName.size() < 3) return std::nullopt;
+    const std::string_view stem = std::string_view(channelName).substr(0, channelName.size() - 3);
+    std::error_code ec;
+    fs::directory_iterator it(channels.parent_path().empty() ? fs::path(".") : channels.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // Same length and stem (in any case, for systems whose names ignore it), and not a
+        // channel file itself.
+        if (name.size() != channelName.size() || EndsInFre(name) ||
+            !SameAsciiNoCase(std::string_view(name).substr(0, stem.size()), stem))
+            continue;
+        const std::string other = (channels.parent_path() / name).string();
+        if (fs::path(other).lexically_normal() == fs::path(exclude).lexically_normal() ||
+            SameFile(other, exclude) || !LooksLikeDataFile(other))
+            continue;
+        // Its channel file is ours: the same file, or the same name where none exists yet.
+        const std::string theirs = ChannelFilePath(other);
+        if (SameFile(theirs, channels.string()) || theirs == channels.string()) return other;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> ChannelFileOwner(const std::string& dataPath) {
+    return OwnerOfChannelFile(ChannelFilePath(dataPath), dataPath);
+}
+
+std::optional<std::string> DocumentOfChannelFile(const std::string& path) {
+    if (!EndsInFre(FileNamePart(path))) return std::nullopt;
+    return OwnerOfChannelFile(path, path);
+}
+
+bool CheckSaveFiles(AppContext& ctx, const std::string& path) {
+    if (ChannelFileIsDataFile(path)) {
+        ctx.prompter->Show(Text(ctx, msg::SameFileName), Icon::Critical);
+        return false;
+    }
+    if (auto other = ChannelFileOwner(path)) {
+        Message m;
+        m.text = Text(ctx, msg::ChannelFileOfAnother);
+        m.icon = Icon::Critical;
+        m.detail = Text(ctx, msg::ChannelFileLabel) + " " + ChannelFilePath(path) + "\n" +
+                   Text(ctx, msg::OtherDataFileLabel) + " " + *other;
+        ctx.prompter->Ask(m);
+        return false;
+    }
+    for (const std::string& file : {path, ChannelFilePath(path)}) {
+        std::string reason;
+        if (!CanSaveTo(file, &reason)) {
+            FileError(ctx, file, reason);
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string CaptionText(const AppContext& ctx) {
     return "ZB_347RX[" + Text(ctx, msg::DataFileWord) + ":" + FileNamePart(ctx.document.path) + "]";
@@ -117,17 +202,14 @@ void CopyFromStage(AppContext& ctx) {
 }
 
 bool SaveFiles(AppContext& ctx, const std::string& path) {
-    if (ChannelFileIsDataFile(path)) {
-        ctx.prompter->Show(Text(ctx, msg::SameFileName), Icon::Critical);
-        return false;
-    }
+    if (!CheckSaveFiles(ctx, path)) return false;
     CopyToStage(ctx);
-    std::string reason;
+    std::string failure;  // names the file it is about
     const bool ok = WriteFilesAtomically({{path, EncodeCodeplugData(ctx.Stage.Data)},
                                           {ChannelFilePath(path), ChannelFileBytes(ctx.Stage)}},
-                                         &reason);
+                                         &failure);
     if (!ok) {
-        FileError(ctx, path, reason);
+        FileError(ctx, failure);
         return false;
     }
     ctx.document.untitled = false;
@@ -184,11 +266,17 @@ bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) 
         return false;
     }
     if (head->size != kDataFileSize || data->size() != kDataFileSize) {
-        ctx.prompter->Show(Text(ctx, msg::MissingVersion), Icon::Critical);
+        Message m;
+        m.text = Text(ctx, msg::MissingVersion);
+        m.icon = Icon::Critical;
+        m.detail = path + ": " + std::to_string(head->size) + " " + Text(ctx, msg::DataFileLength);
+        ctx.prompter->Ask(m);
         return false;
     }
     int unread = 0;
-    ctx.Stage = ParseFileBytes(*data, ReadChannelFile(path), &unread);
+    std::string channelError;
+    ctx.Stage = ParseFileBytes(*data, ReadChannelFile(path, &channelError), &unread);
+    const int numberless = RecordsWithoutChannelNumber(ctx.Stage) - unread;
     ctx.Stage.Data.Version.Set(kSoftwareVersion);
     CopyFromStage(ctx);
 
@@ -197,15 +285,23 @@ bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) 
     ctx.shellViews->ApplyLanguage();
     ctx.shellViews->ArrangeCascade();
     ctx.document.untitled = false;
+    const std::string channelFile = Text(ctx, msg::ChannelFileLabel) + " " + ChannelFilePath(path);
     if (unread > 0) {
         Message m;
         m.text = Text(ctx, msg::ChannelFileShort);
         m.icon = Icon::Warning;
-        m.detail = Text(ctx, msg::ChannelFileLabel) + " " + ChannelFilePath(path) + "\n" +
+        m.detail = channelFile + (channelError.empty() ? "" : " (" + channelError + ")") + "\n" +
                    Text(ctx, msg::UnreadChannelsLabel) + " " + std::to_string(unread);
         ctx.prompter->Ask(m);
     }
-    if (unreadChannels) *unreadChannels = unread;
+    if (numberless > 0) {
+        Message m;
+        m.text = Text(ctx, msg::NumberlessRecords);
+        m.icon = Icon::Warning;
+        m.detail = channelFile + "\n" + Text(ctx, msg::NumberlessRecordsLabel) + " " + std::to_string(numberless);
+        ctx.prompter->Ask(m);
+    }
+    if (unreadChannels) *unreadChannels = unread + numberless;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Data files on disk, always through the staging copy ctx.Stage: the data file X.dat holds the
 // CodeplugData, the channel file X.fre the used channels of groups 0..19 in table order.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,14 +23,33 @@ void CopyFromStage(AppContext& ctx);  // stage -> document, and the identity it 
 // Writes both files as one step: both are replaced only once both are complete, and when the
 // second cannot be replaced the first gets its old contents back. On failure shows "file
 // error." (naming the file and the reason) and leaves the old files and the untitled flag as
-// they were. A name whose channel file would be the data file itself is refused before
-// anything is written.
+// they were. A name whose channel file would be the data file itself, or is another
+// document's channel file, is refused before anything is written.
 bool SaveFiles(AppContext& ctx, const std::string& path);
+
+// What SaveFiles checks before it writes anything, with the same messages: the name's channel
+// file is neither the data file itself nor another document's, and both files may be
+// replaced (regular files, through any links). A command checks early with it, before work
+// it would lose.
+bool CheckSaveFiles(AppContext& ctx, const std::string& path);
+
+// Another data file beside dataPath whose channel file is dataPath's (the same stem, any
+// extension or case, "mine.bak" for "mine.dat"): saving dataPath would overwrite that
+// document's channels.
+std::optional<std::string> ChannelFileOwner(const std::string& dataPath);
+// The data file beside path whose channel file path is ("mine.dat" for "mine.fre"), for a
+// command that writes some other kind of file there.
+std::optional<std::string> DocumentOfChannelFile(const std::string& path);
 
 // Builds a codeplug from the two files' bytes. Counts outside 0..40 are clamped and a current
 // group outside 0..21 becomes 0, so nothing later indexes outside the tables; channels the
 // channel file is too short for stay empty and are counted in *unread.
 Codeplug ParseFileBytes(const std::string& data, const std::string& channels, int* unread = nullptr);
+
+// A record of a group's used channels that the radio can hold: its ChNo is 1..40. Others
+// (blank records, ChNo 0) are no channel; a write to the radio leaves them out.
+bool HasChannelNumber(const ChannelRecord& channel);
+int RecordsWithoutChannelNumber(const Codeplug& c);
 
 // The bytes SaveFiles writes for the document (data file, channel file), computed without
 // touching the context: the stage keeps telling whether the document has unsaved changes.
@@ -42,7 +62,8 @@ bool PlainLoad(AppContext& ctx, const std::string& path);
 // Open: version text, compatibility and length checks with their messages, then the load.
 // A load that fails leaves the document as it was. Only a regular file is read, and no more of
 // it than a data file holds. A channel file that is missing or too short for the group counts
-// loads the channels it has and warns; *unreadChannels tells how many could not be read.
+// loads the channels it has and warns, as it does for records without a channel number;
+// *unreadChannels tells how many channels could not be read (both kinds).
 bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels = nullptr);
 
 }  // namespace zb

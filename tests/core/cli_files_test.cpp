@@ -140,7 +140,7 @@ TEST_F(CliFiles, EncodeDecodeRoundTrip) {
 
 TEST_F(CliFiles, TheDateOfANewDocumentIsAppliedWithOrWithoutTheTemplate) {
     for (const char* only : {"--defaults-only", "--lang=en"}) {
-        const std::string file = dir / "dated.dat";
+        const std::string file = dir / (std::string("dated") + only + ".dat");
         ProgramResult r = Cli({"new", file, "--date=2024-02-29", only});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_NE(Json(file).find("\"SerialNumber\": \"20240229\""), std::string::npos) << only;

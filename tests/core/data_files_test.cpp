@@ -320,14 +320,14 @@ TEST_F(DataFiles, FailedSaveKeepsTheOldFilesAndTheUntitledFlag) {
     const std::string oldData = Bytes(path);
     ctx.document.untitled = true;
     ctx.Doc.Data.Groups[0].Name.Set("NEW");
-    // The channel file cannot be replaced (a folder holds its name): the data file, replaced
-    // first, gets its old contents back.
+    // The channel file cannot be replaced (a folder holds its name): refused before anything is
+    // written, naming the channel file and why.
     fs::remove(dir / "keep.fre");
     fs::create_directories(dir.path / "keep.fre" / "inside");
 
     EXPECT_FALSE(SaveFiles(ctx, path));
     ASSERT_EQ(Shown(), std::vector<std::string>{"file error."});
-    EXPECT_NE(ctx.defaultPrompter.messages[0].detail.find(path), std::string::npos);
+    EXPECT_EQ(ctx.defaultPrompter.messages[0].detail, dir / "keep.fre: is a folder");
     EXPECT_TRUE(ctx.document.untitled);
     EXPECT_EQ(Bytes(path), oldData);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2)
@@ -425,4 +425,85 @@ TEST_F(DataFiles, PlainLoadOfAMissingFileKeepsTheDocument) {
     EXPECT_FALSE(PlainLoad(ctx, dir / "none.dat"));
     EXPECT_EQ(CleanText(ctx.Doc.Data.Groups[3].Name), "MINE");
     EXPECT_EQ(CleanText(ctx.Stage.Data.Groups[3].Name), "MINE");
+}
+
+TEST_F(DataFiles, AnotherDocumentsChannelFileIsNeverWritten) {
+    const std::string mine = dir / "mine.dat";
+    ASSERT_TRUE(SaveFiles(ctx, mine));
+    const std::string channels = Bytes(dir / "mine.fre");
+    ASSERT_TRUE(WriteFileAtomically(dir / "mine.txt", "notes, not a data file"));
+    ctx.Doc.Data.Groups[0].Name.Set("OTHER");
+    // Another name with the same stem would write mine.fre: whatever its extension or case.
+    for (const char* name : {"mine.bak", "mine.DAT", "mine.Fx1"}) {
+        ctx.defaultPrompter.messages.clear();
+        const std::string path = dir / name;
+        EXPECT_FALSE(SaveFiles(ctx, path)) << name;
+        ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u) << name;
+        const Message& m = ctx.defaultPrompter.messages[0];
+        EXPECT_NE(m.text.find("belongs to another data file"), std::string::npos) << m.text;
+        EXPECT_NE(m.detail.find("Channel file: " + ChannelFilePath(path)), std::string::npos) << m.detail;
+        EXPECT_NE(m.detail.find("Other data file: " + mine), std::string::npos) << m.detail;
+        EXPECT_FALSE(fs::exists(path)) << name;
+        EXPECT_EQ(Bytes(dir / "mine.fre"), channels);
+    }
+    // The document's own name saves, and a file that is not a data file claims nothing.
+    ctx.defaultPrompter.messages.clear();
+    EXPECT_TRUE(SaveFiles(ctx, mine));
+    EXPECT_TRUE(ctx.defaultPrompter.messages.empty());
+    fs::rename(mine, dir / "old.txt");
+    EXPECT_TRUE(SaveFiles(ctx, dir / "mine.bak")) << "mine.txt is not a data file";
+}
+
+TEST_F(DataFiles, ADataFileOfAnotherLengthIsNamedWithItsLength) {
+    const std::string good = dir / "good.dat";
+    ASSERT_TRUE(SaveFiles(ctx, good));
+    const std::string bytes = Bytes(good);
+    for (std::size_t length : {std::size_t{300}, std::size_t{1654}}) {
+        const std::string path = dir / ("len" + std::to_string(length) + ".dat");
+        ASSERT_TRUE(WriteFileAtomically(path, (bytes + std::string(10, 'x')).substr(0, length)));
+        for (int language : {kEnglish, kChinese}) {
+            ctx.defaultPrompter.messages.clear();
+            ctx.settings.LanguageIndex = language;
+            EXPECT_FALSE(GuardedLoad(ctx, path));
+            ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
+            const Message& m = ctx.defaultPrompter.messages[0];
+            EXPECT_EQ(m.text, language == kEnglish ? "Fail to start the software. This version does not exist."
+                                                   : "未能启动，不存在此版本软件！");
+            EXPECT_EQ(m.detail, path + ": " + std::to_string(length) +
+                                    (language == kEnglish ? " bytes; a data file has 1653 bytes"
+                                                          : " 字节；数据文件应为 1653 字节"));
+        }
+    }
+}
+
+TEST_F(DataFiles, RecordsWithoutAChannelNumberAreWarnedAndCounted) {
+    auto& d = ctx.Doc.Data;
+    for (auto& g : d.Groups) g.ChannelCount = 0;
+    d.Groups[0].ChannelCount = 3;
+    ctx.Doc.Channels[0][0] = Channel(1, "28100000");
+    ctx.Doc.Channels[1][0] = ChannelRecord{};  // a blank record, as a save of unread channels left
+    ctx.Doc.Channels[2][0] = ChannelRecord{};
+    const std::string path = dir / "b.dat";
+    ASSERT_TRUE(SaveFiles(ctx, path));
+    AppContext other;
+    other.versions = ctx.versions;
+    int unread = -1;
+    ASSERT_TRUE(GuardedLoad(other, path, &unread));
+    EXPECT_EQ(unread, 2) << "a write would leave them out: as unread as a missing record";
+    EXPECT_EQ(RecordsWithoutChannelNumber(other.Doc), 2);
+    ASSERT_EQ(other.defaultPrompter.messages.size(), 1u);
+    const Message& m = other.defaultPrompter.messages[0];
+    EXPECT_NE(m.text.find("records without a channel number"), std::string::npos) << m.text;
+    EXPECT_NE(m.detail.find("Records without a channel number: 2"), std::string::npos) << m.detail;
+
+    // A channel file that is a folder is named with the reason it could not be read.
+    fs::remove(dir / "b.fre");
+    fs::create_directory(dir / "b.fre");
+    AppContext third;
+    third.versions = ctx.versions;
+    ASSERT_TRUE(GuardedLoad(third, path, &unread));
+    EXPECT_EQ(unread, 3);
+    ASSERT_GE(third.defaultPrompter.messages.size(), 1u);
+    EXPECT_NE(third.defaultPrompter.messages[0].detail.find("Channel file: " + dir / "b.fre (is a folder)"),
+              std::string::npos) << third.defaultPrompter.messages[0].detail;
 }

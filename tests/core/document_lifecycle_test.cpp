@@ -278,3 +278,27 @@ TEST_F(Lifecycle, OpenDocumentFileLoadsWithOpensChecks) {
     EXPECT_EQ(CleanText(ctx.Doc.Data.Groups[0].Name), "GIVEN");
     EXPECT_EQ(ctx.document.path, dir / "a.dat");
 }
+
+TEST_F(Lifecycle, SaveAsOntoAnotherDocumentsChannelFileIsRefusedInBothLanguages) {
+    shell.saveChoice = dir / "mine.dat";
+    ASSERT_TRUE(SaveDocumentAs(ctx));
+    const auto channels = ReadFileBytes(dir / "mine.fre");
+    ctx.Doc.Data.Groups[0].Name.Set("EDITED");
+    for (int language : {kEnglish, kChinese}) {
+        ctx.settings.LanguageIndex = language;
+        prompts.messages.clear();
+        shell.saveChoice = dir / "mine.bak";
+        EXPECT_FALSE(SaveDocumentAs(ctx));
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const Message& m = prompts.messages[0];
+        EXPECT_EQ(m.icon, Icon::Critical);
+        EXPECT_NE(m.text.find(language == kEnglish ? "belongs to another data file" : "属于旁边的另一个数据文件"),
+                  std::string::npos) << m.text;
+        EXPECT_NE(m.detail.find(dir / "mine.fre"), std::string::npos) << m.detail;
+        EXPECT_NE(m.detail.find(dir / "mine.dat"), std::string::npos) << m.detail;
+        EXPECT_EQ(ctx.document.path, dir / "mine.dat");
+        EXPECT_FALSE(IsSaved(ctx)) << "the edit still counts as unsaved";
+    }
+    EXPECT_FALSE(fs::exists(dir / "mine.bak"));
+    EXPECT_EQ(ReadFileBytes(dir / "mine.fre"), channels);
+}

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "base/file_util.h"
 #include "channels/channel_edit.h"
@@ -74,6 +76,17 @@ TEST_F(CsvMenu, ExportThenImportOnTheCurrentGroup) {
     });
     EXPECT_EQ(ChNos(5), (std::vector<int>{4, 7}));
     EXPECT_EQ(Shown().back(), "Channels imported into group 6: 2.");
+}
+
+TEST_F(CsvMenu, ExportOntoAPipeIsRefusedWithTheReason) {
+    Open();
+    csvPath = dir / "pipe.csv";
+    ASSERT_EQ(::mkfifo(csvPath.c_str(), 0600), 0);
+    Action("mnuExportCsv")->trigger();
+    ASSERT_FALSE(ctx.defaultPrompter.messages.empty());
+    EXPECT_EQ(Shown().back(), "The file " + csvPath + " cannot be written.");
+    EXPECT_EQ(ctx.defaultPrompter.messages.back().detail, "is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(csvPath)) << "the pipe is left as it was";
 }
 
 TEST_F(CsvMenu, RefusedRowsAreListedAndNothingChangesUnlessAccepted) {

@@ -363,6 +363,7 @@ TEST_F(RogerBeepWindowTest, ExportWritesTheSequenceAsWav) {
     QTest::mouseClick(Find<QPushButton>("CommandExport"), Qt::LeftButton);
     ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
     EXPECT_EQ(ctx.defaultPrompter.messages[0].text, "file error.");
+    EXPECT_EQ(ctx.defaultPrompter.messages[0].detail, dir / "missing/beep.wav: No such file or directory");
 
     // Cancelled: nothing happens.
     window->chooseExportPath = [](const QString&) { return QString(); };

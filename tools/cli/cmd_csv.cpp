@@ -4,6 +4,7 @@
 
 #include "base/file_util.h"
 #include "channels/channel_csv.h"
+#include "cli_outputs.h"
 #include "cli_session.h"
 #include "command.h"
 #include "files/data_files.h"
@@ -26,10 +27,10 @@ std::optional<int> GroupIndex(const std::string& text) {
 }
 
 const std::string kExportUsage = std::string(
-    "Usage: zb347rx-cli export-csv FILE.dat OUT.csv [--group G]\n"
+    "Usage: zb347rx-cli export-csv FILE.dat OUT.csv|- [--group G]\n"
     "Writes the channels as a CSV channel list that other radio programs read (columns\n"
     "Location, Name, Frequency, Duplex, Offset, Tone, ... DVCODE, then ZB347RX_* columns with\n"
-    "this radio's own flags). The group's name goes into Comment.\n"
+    "this radio's own flags). The group's name goes into Comment. \"-\" prints the list.\n"
     "  --group G   only group G (1..20), Location = channel number; without it every group,\n"
     "              Location = (group - 1) x 40 + channel number\n") + kCommonUsage;
 
@@ -42,6 +43,7 @@ const std::string kImportUsage = std::string(
     "  --replace   the group holds exactly the file's channels afterwards\n"
     "  --skip-bad  import the other rows when some are refused (otherwise nothing changes)\n"
     "  --dry-run   only report what would be done\n"
+    "  --force     save even when channels of FILE.dat could not be read from its channel file\n"
     "Exit status: 0 imported (or would be), 1 nothing changed, 2 usage error.\n") + kCommonUsage;
 
 int RunExport(const std::vector<std::string>& words) {
@@ -53,12 +55,24 @@ int RunExport(const std::vector<std::string>& words) {
         if (!g) return UsageError("--group takes 1..20, not " + *text);
         group = *g;
     }
+    const std::string& csvPath = args.positional()[1];
+    const bool toStandardOutput = IsStandardOutput(csvPath);
+    if (!toStandardOutput &&
+        (!CheckOutputs({csvPath}, DocumentFiles(args.positional()[0])) || !CheckNotAChannelFile(csvPath)))
+        return 1;
     auto s = StartSession(args);
     if (!s) return 2;
     if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;
     const CsvExport out = ExportChannelsCsv(s->ctx, group);
-    if (!WriteFileAtomically(args.positional()[1], out.text)) {
-        PrintError("cannot write " + args.positional()[1]);
+    std::string reason;
+    if (toStandardOutput) {
+        std::cout << out.text << std::flush;
+        if (!std::cout) reason = "write error";
+    } else {
+        WriteFileAtomically(csvPath, out.text, &reason);
+    }
+    if (!reason.empty()) {
+        PrintError(Say(txt::CannotWrite) + " " + csvPath + ": " + reason);
         return 1;
     }
     std::cerr << "Channels exported to " << args.positional()[1] << ": " << out.rows << ".\n";
@@ -66,7 +80,7 @@ int RunExport(const std::vector<std::string>& words) {
 }
 
 int RunImport(const std::vector<std::string>& words) {
-    Args args(words, With({"--group"}), {"--replace", "--skip-bad", "--dry-run"});
+    Args args(words, With({"--group"}), {"--replace", "--skip-bad", "--dry-run", "--force"});
     if (!CheckArgs(args, 2, kImportUsage.c_str())) return 2;
     auto groupText = args.Value("--group");
     if (!groupText) return UsageError("import-csv needs --group G (1..20)");
@@ -74,14 +88,17 @@ int RunImport(const std::vector<std::string>& words) {
     if (!group) return UsageError("--group takes 1..20, not " + *groupText);
     const std::string& path = args.positional()[0];
     const std::string& csvPath = args.positional()[1];
-    auto text = ReadFileBytes(csvPath);
+    if (!CheckOutputs(DocumentFiles(path), {csvPath})) return 1;
+    std::string reason;
+    auto text = ReadFileBytes(csvPath, kWholeFileLimit, &reason);
     if (!text) {
-        PrintError("cannot read " + csvPath);
+        PrintError(Say(txt::CannotReadFrom) + " " + csvPath + ": " + reason);
         return 1;
     }
     auto s = StartSession(args);
     if (!s) return 2;
-    if (!GuardedLoad(s->ctx, path)) return 1;
+    int unread = 0;
+    if (!GuardedLoad(s->ctx, path, &unread)) return 1;
     const CsvImportPlan plan = PlanCsvImport(s->ctx, *text, *group, args.Flag("--replace"));
     const bool accepted = plan.CanApply() && (plan.refused.empty() || args.Flag("--skip-bad"));
     const bool dryRun = args.Flag("--dry-run");
@@ -89,6 +106,10 @@ int RunImport(const std::vector<std::string>& words) {
         std::cout << CsvImportReport(s->ctx, plan, false, dryRun && accepted);
         if (plan.CanApply() && !accepted) std::cerr << "(--skip-bad imports the other rows)\n";
         return accepted ? 0 : 1;
+    }
+    if (unread > 0 && !args.Flag("--force")) {
+        PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
+        return 1;
     }
     ApplyCsvImport(s->ctx, plan);
     if (!SaveFiles(s->ctx, path)) {

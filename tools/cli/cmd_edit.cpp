@@ -5,6 +5,7 @@
 #include "channels/channel_edit.h"
 #include "channels/freq_rules.h"
 #include "codeplug/text_util.h"
+#include "cli_outputs.h"
 #include "cli_session.h"
 #include "codeplug/tone_tables.h"
 #include "command.h"
@@ -139,6 +140,8 @@ const std::string kEditUsage = std::string(
     "                RepEnable RepShift\n"
     "  --value V     a frequency in MHz, a tone (index or list text such as 67.0 or D023N),\n"
     "                or a number; an empty RxFreq deletes the channel\n"
+    "  --force       save even when channels of the document could not be read from its\n"
+    "                channel file (they are saved as empty records)\n"
     "When an edit is refused or does not take place as asked (a value out of range, a\n"
     "frequency outside the band, a channel the rules delete), the command says so, saves\n"
     "nothing and exits with 1.\n") + kCommonUsage;
@@ -146,7 +149,7 @@ const std::string kEditUsage = std::string(
 int RunEdit(const std::vector<std::string>& words) {
     std::set<std::string> valueOptions = {"--group", "--channel", "--field", "--value"};
     valueOptions.insert(kCommonValueOptions.begin(), kCommonValueOptions.end());
-    Args args(words, valueOptions, {});
+    Args args(words, valueOptions, {"--force"});
     if (!CheckArgs(args, 1, kEditUsage.c_str())) return 2;
 
     std::vector<Edit> edits;
@@ -185,7 +188,12 @@ int RunEdit(const std::vector<std::string>& words) {
     if (!s) return 2;
     AppContext& ctx = s->ctx;
     const std::string path = args.positional()[0];
-    if (!GuardedLoad(ctx, path)) return 1;
+    int unread = 0;
+    if (!GuardedLoad(ctx, path, &unread)) return 1;
+    if (unread > 0 && !args.Flag("--force")) {
+        PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
+        return 1;
+    }
     const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
     bool allAsAsked = true;
     for (const Edit& e : edits) {

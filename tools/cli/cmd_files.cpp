@@ -3,6 +3,7 @@
 
 #include "base/file_util.h"
 #include "channels/freq_rules.h"
+#include "cli_outputs.h"
 #include "cli_session.h"
 #include "codeplug/calendar.h"
 #include "codeplug/identity.h"
@@ -25,11 +26,12 @@ std::set<std::string> With(std::set<std::string> extra) {
 }
 
 const std::string kNewUsage = Usage(
-        "Usage: zb347rx-cli new OUT.dat [--defaults-only] [--date YYYY-MM-DD]\n"
+        "Usage: zb347rx-cli new OUT.dat [--defaults-only] [--date YYYY-MM-DD] [--force]\n"
         "Writes a new document (the defaults and the new-document template) as OUT.dat and its\n"
         "channel file OUT.fre. A name without a three-letter extension gets \".dat\" added.\n"
         "  --defaults-only    ignore the template: the built-in defaults alone\n"
-        "  --date YYYY-MM-DD  the date for the dated values (serial number), default today\n");
+        "  --date YYYY-MM-DD  the date for the dated values (serial number), default today\n"
+        "  --force            replace a document that exists under this name\n");
 
 const std::string kShowUsage = Usage(
         "Usage: zb347rx-cli show FILE.dat [--json]\n"
@@ -38,7 +40,8 @@ const std::string kShowUsage = Usage(
 
 const std::string kEncodeUsage = Usage(
         "Usage: zb347rx-cli encode FILE.dat OUT.img\n"
-        "Writes the 16384-byte radio image that a write to the radio would send.\n");
+        "Writes the 16384-byte radio image that a write to the radio would send. OUT.img may not\n"
+        "be FILE.dat or its channel file.\n");
 
 const std::string kDecodeUsage = Usage(
         "Usage: zb347rx-cli decode IN.img OUT.dat\n"
@@ -51,8 +54,9 @@ bool Save(Session& s, const std::string& path) {
 
 int RunNew(const std::vector<std::string>& words) {
     const std::string& usage = kNewUsage;
-    Args args(words, With({"--date"}), {"--defaults-only"});
+    Args args(words, With({"--date"}), {"--defaults-only", "--force"});
     if (!CheckArgs(args, 1, usage.c_str())) return 2;
+    if (!CheckNotStandardOutput(args.positional()[0])) return 2;
     std::optional<CalendarDate> date;
     if (auto text = args.Value("--date")) {
         date = ParseIsoDate(*text);
@@ -60,6 +64,9 @@ int RunNew(const std::vector<std::string>& words) {
     }
     auto s = StartSession(args);
     if (!s) return 2;
+    const std::string out = NewDataFileName(args.positional()[0]);
+    // Another document's channel file first: it says more than "exists".
+    if (!CheckSaveFiles(s->ctx, out) || !CheckNewDocument(out, args.Flag("--force"))) return 1;
     if (date) s->ctx.fixedToday = date;
     ApplyDefaults(s->ctx);
     if (args.Flag("--defaults-only")) {
@@ -70,7 +77,7 @@ int RunNew(const std::vector<std::string>& words) {
         // replaces it, as it does in the defaults.
         if (date) s->ctx.Doc.Data.ModelInfo.SerialNumber.Set(CompactDate(*date));
     }
-    return Save(*s, NewDataFileName(args.positional()[0])) ? 0 : 1;
+    return Save(*s, out) ? 0 : 1;
 }
 
 std::string YesNo(int v) { return v ? "yes" : "no"; }
@@ -96,10 +103,14 @@ void PrintReadable(AppContext& ctx, const std::string& path) {
         std::cout << "Group " << g + 1 << " \"" << Printable(CleanText(group.Name)) << "\" "
                   << (group.Valid > 0 ? "valid" : "not valid") << ", " << used
                   << (used == 1 ? " channel" : " channels") << "\n";
+        int numberless = 0;  // blank records are no channel: counted, not listed
         for (int j = 0; j < used; ++j) {
             const ChannelRecord& c = ctx.Doc.Channels[j][g];
-            PrintChannel(ctx, "CH " + std::to_string(c.ChNo), c);
+            if (HasChannelNumber(c)) PrintChannel(ctx, "CH " + std::to_string(c.ChNo), c);
+            else ++numberless;
         }
+        if (numberless > 0)
+            std::cout << "  " << numberless << " " << Say(txt::RecordsWithoutNumber) << "\n";
     }
     std::cout << "VFO0 " << (d.VfoAValid ? "valid" : "not valid") << "\n";
     PrintChannel(ctx, "VFO0", d.VfoA);
@@ -144,6 +155,10 @@ int RunEncode(const std::vector<std::string>& words) {
     Args args(words, With({}), {});
     if (!CheckArgs(args, 2, usage.c_str())) return 2;
     if (!CheckDataFileName(args.positional()[0])) return 2;
+    if (!CheckNotStandardOutput(args.positional()[1])) return 2;
+    if (!CheckOutputs({args.positional()[1]}, DocumentFiles(args.positional()[0])) ||
+        !CheckNotAChannelFile(args.positional()[1]))
+        return 1;
     auto s = StartSession(args);
     if (!s) return 2;
     if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;
@@ -162,6 +177,9 @@ int RunDecode(const std::vector<std::string>& words) {
     const std::string& usage = kDecodeUsage;
     Args args(words, With({}), {});
     if (!CheckArgs(args, 2, usage.c_str())) return 2;
+    if (!CheckNotStandardOutput(args.positional()[1])) return 2;
+    const std::string out = NewDataFileName(args.positional()[1]);
+    if (!CheckOutputs(DocumentFiles(out), {args.positional()[0]})) return 1;
     std::string reason = "has another size";
     const auto bytes = ReadFileBytes(args.positional()[0], kImageSize, &reason);
     if (!bytes || bytes->size() != kImageSize) {
@@ -174,7 +192,7 @@ int RunDecode(const std::vector<std::string>& words) {
     std::copy(bytes->begin(), bytes->end(), s->ctx.Image.begin());
     DecodeImage(s->ctx.Image, s->ctx.Doc);
     DecodeRmgData(s->ctx.Image, s->ctx.Rmg);
-    return Save(*s, NewDataFileName(args.positional()[1])) ? 0 : 1;
+    return Save(*s, out) ? 0 : 1;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli_outputs.h"
 #include "cli_session.h"
 #include "codeplug/image_layout.h"
 #include "command.h"
@@ -50,11 +51,14 @@ void KeepBackup(const AppContext& ctx) {
 int RunRead(const std::vector<std::string>& words) {
     Args args(words, LinkValueOptions(), LinkFlagOptions());
     if (!CheckArgs(args, 1, kReadUsage.c_str())) return 2;
+    if (!CheckNotStandardOutput(args.positional()[0])) return 2;
     auto s = StartSession(args);
     if (!s) return 2;
     LinkRunner link(*s, args);
     if (!link.ok()) return 2;
     const std::string out = NewDataFileName(args.positional()[0]);
+    // A name that cannot be saved is refused before the radio is read, not after.
+    if (!CheckSaveFiles(s->ctx, out)) return 1;
     if (!link.Run(ReadFromRadio)) return 1;
     KeepBackup(s->ctx);
     return SaveFiles(s->ctx, out) ? 0 : 1;

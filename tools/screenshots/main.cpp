@@ -9,6 +9,7 @@
 // or a window that cannot be made or saved, makes the exit status 1.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include "app/ui/frm_set_language.h"
 #include "app/ui/frm_splash.h"
 #include "app/ui/ui_text.h"
+#include "base/file_util.h"
 #include "base/text_table.h"
 #include "channels/channel_edit.h"
 #include "channels/ui/frm_print_list.h"
@@ -79,8 +81,12 @@ public:
         if (options_.scale != 1.0)
             image = image.scaledToWidth(int(image.width() * options_.scale), Qt::SmoothTransformation);
         const QString path = options_.outFolder + "/" + name + "_" + suffix_ + ".png";
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        std::string reason = "cannot encode the picture";
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+            !zb::WriteFileAtomically(path.toStdString(), png.toStdString(), &reason)) {
+            std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(path), reason.c_str());
             return false;
         }
         std::printf("%s\n", qPrintable(path));

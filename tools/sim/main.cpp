@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "app/context.h"
+#include "base/file_util.h"
 #include "files/data_files.h"
 #include "sim/radio_sim.h"
 
@@ -146,9 +147,7 @@ bool LoadMemory(const std::string& path, zb::sim::RadioSim& radio) {
 }
 
 bool SaveMemory(const std::string& path, const zb::sim::RadioSim& radio) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(radio.memory.data()), radio.memory.size());
-    return static_cast<bool>(out);
+    return zb::WriteFileAtomically(path, std::string(radio.memory.begin(), radio.memory.end()));
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -344,9 +343,8 @@ int main(int argc, char** argv) {
         info.resize(34, 0xFF);
         version.resize(10, 0xFF);
         info.insert(info.end(), version.begin(), version.end());
-        std::ofstream out(infoPath, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(info.data()), static_cast<std::streamsize>(info.size()));
-        if (!out) std::cerr << "zb347rx-sim: cannot write " << infoPath << "\n";
+        if (!zb::WriteFileAtomically(infoPath, std::string(info.begin(), info.end())))
+            std::cerr << "zb347rx-sim: cannot write " << infoPath << "\n";
     }
     if (!linkPath.empty()) unlink(linkPath.c_str());
     close(keepSlave);

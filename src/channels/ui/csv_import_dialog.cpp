@@ -54,8 +54,13 @@ void ExportChannelsCsv(AppContext& ctx, QWidget* parent) {
                                    : FileDialogChooser(parent, true, preset, ctx);
     if (!path) return;
     const CsvExport out = zb::ExportChannelsCsv(ctx, *group);
-    if (!WriteFileAtomically(*path, out.text)) {
-        ctx.prompter->Show(Fill(ctx, csvtext::WriteFailed, {*path}), Icon::Critical);
+    std::string reason;
+    if (!WriteFileAtomically(*path, out.text, &reason)) {
+        Message m;
+        m.text = Fill(ctx, csvtext::WriteFailed, {*path});
+        m.icon = Icon::Critical;
+        m.detail = reason;
+        ctx.prompter->Ask(m);
         return;
     }
     ctx.prompter->Show(Fill(ctx, csvtext::Exported, {std::to_string(out.rows), *path}),

@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/context.h"
 #include "app/ui/ui_text.h"
+#include "base/file_util.h"
 #include "base/messages.h"
 #include "features/qt/qt_tone_output.h"
 #include "features/roger_beep_edit.h"
@@ -282,13 +282,15 @@ void FrmToneTips::ExportWav() {
     }
     if (path.isEmpty()) return;
     const std::vector<uint8_t> wav = RogerBeepWav(CurrentBeep());
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(wav.data()), static_cast<qint64>(wav.size())) ==
-            static_cast<qint64>(wav.size()) &&
-        file.commit();
-    if (!written) ctx_.prompter->Show(Text(ctx_, msg::FileError), Icon::Critical);
+    const std::string file = ui::Std(path);
+    std::string reason;
+    if (!WriteFileAtomically(file, std::string(wav.begin(), wav.end()), &reason)) {
+        Message m;
+        m.text = Text(ctx_, msg::FileError);
+        m.icon = Icon::Critical;
+        m.detail = file + ": " + reason;
+        ctx_.prompter->Ask(m);
+    }
 }
 
 void FrmToneTips::CloseWindow() {
