@@ -204,6 +204,20 @@ TEST_F(ChannelRowsWindow, WithACellBoxOpenTheClipboardKeysStayDiscarded) {
 TEST_F(ChannelRowsWindow, DeleteAsksForSeveralRowsAndKeepsChannelsTheRulesKeep) {
     Make({{3, "28.1"}, {4, "28.2"}, {9, "28.3"}, {12, "28.4"}});
     Open();
+    // Without a selection Delete on the table deletes nothing (the box of row 3 is closed by
+    // clicking its number and then the selection ended by a click on the row's cell).
+    ClickNumber(3);
+    ClickCell(3, 1);
+    ZB_WAIT_VERIFY(Text1()->hasFocus());
+    Key(Qt::Key_Down, Qt::ShiftModifier);  // closes the box: rows 3 and 4 selected
+    ClickNumber(3, Qt::ControlModifier);
+    ClickNumber(4, Qt::ControlModifier);
+    ASSERT_TRUE(Selected().empty());
+    ASSERT_TRUE(Grid()->hasFocus());
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(ChannelsOf(ctx, 0).size(), 4u);
+    EXPECT_TRUE(Messages().empty());
+
     ClickNumber(3);
     ClickNumber(9, Qt::ShiftModifier);
     ctx.defaultPrompter.answers = {Answer::No};
@@ -246,7 +260,7 @@ TEST_F(ChannelRowsWindow, APasteWithRefusedRowsChangesNothingUnlessAccepted) {
     ctx.defaultPrompter.answers = {Answer::No};
     Key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(Messages().size(), 1u);
-    const std::string& report = Messages()[0];
+    const std::string report = Messages()[0];
     EXPECT_NE(report.find("line 2: receive frequency 27.0 MHz is outside the band"), std::string::npos) << report;
     EXPECT_NE(report.find("line 3: receive frequency 28.502100 MHz is taken as 28.500000 MHz"), std::string::npos)
         << report;
@@ -369,8 +383,9 @@ TEST_F(EditMenuRows, EditMenuItemsActOnTheTablesRows) {
     OpenWithTable();
     frmCommChInfo* table = Table();
     ASSERT_NE(table, nullptr);
-    ctx.Doc.Data.CurrentGroup = 0;
-    ctx.Doc.Data.Groups[0].ChannelCount = 0;
+    // Group 1 of the new document holds channel 1 on 28.015 MHz (its box is open).
+    ASSERT_EQ(ctx.Doc.Data.CurrentGroup, 0);
+    ASSERT_EQ(ChannelsOf(ctx, 0), (Layout{{1, "28015000"}}));
     for (auto [ch, mhz] : {std::pair{3, "28.300000"}, std::pair{4, "28.100000"}}) AddChannel(ctx, ch, 0, mhz);
     table->SetGridData();
     auto* grid = table->findChild<QTableWidget*>("MSFlexGrid1");
@@ -379,20 +394,23 @@ TEST_F(EditMenuRows, EditMenuItemsActOnTheTablesRows) {
     ASSERT_EQ(table->SelectedRows(), (std::vector<int>{4}));
 
     Action("mnuRowMoveUp")->trigger();
-    EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{3, "28100000"}, {4, "28300000"}}));
+    EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{1, "28015000"}, {3, "28100000"}, {4, "28300000"}}));
+    EXPECT_EQ(table->SelectedRows(), (std::vector<int>{3}));
     Action("mnuRowInsert")->trigger();  // at the selected row 3
-    EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{4, "28100000"}, {5, "28300000"}}));
+    EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{1, "28015000"}, {4, "28100000"}, {5, "28300000"}}));
     Action("mnuRowSort")->trigger();
-    EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{1, "28100000"}, {2, "28300000"}}));
-    Action("mnuRowCopy")->trigger();  // row 3 is selected and empty
-    EXPECT_EQ(Shown().back(), "The selected rows hold no channel.");
+    EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{1, "28015000"}, {2, "28100000"}, {3, "28300000"}}));
+    Action("mnuRowCopy")->trigger();  // row 3 is still selected
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\n3\t\t28.300000\t"));
+    EXPECT_TRUE(Shown().empty());
 
     // The items stand at the end of the Edit menu, in both languages.
     QStringList items;
     for (QAction* a : main->findChild<QMenu*>("mnuEdit")->actions())
-        if (a->objectName().startsWith("mnuRow")) items << a->objectName();
-    EXPECT_EQ(items, (QStringList{"mnuRowCut", "mnuRowCopy", "mnuRowPaste", "mnuRowDelete", "mnuRowInsert",
-                                  "mnuRowMoveUp", "mnuRowMoveDown", "mnuRowSort", "mnuRowSetForSelected"}));
+        if (!a->isSeparator() && a->objectName().startsWith("mnuRow")) items << a->objectName();
+    EXPECT_EQ(items.join(' ').toStdString(),
+              "mnuRowCut mnuRowCopy mnuRowPaste mnuRowDelete mnuRowInsert mnuRowMoveUp mnuRowMoveDown "
+              "mnuRowSort mnuRowSetForSelected");
     EXPECT_EQ(Action("mnuRowPaste")->text(), "&Paste\tCtrl+V");
     EXPECT_TRUE(Action("mnuRowPaste")->shortcut().isEmpty());  // the keys belong to the table
 

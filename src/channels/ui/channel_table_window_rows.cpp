@@ -189,8 +189,8 @@ void frmCommChInfo::ExtendSelection(int step) {
     });
 }
 
-// Keys of the table itself: Shift+Up/Down select; with no cell box open Ctrl+C, Ctrl+X,
-// Ctrl+V and Delete run their row command. With a box open they belong to the box (which
+// Keys of the table itself: Shift+Up/Down select; with no cell box open Ctrl+C, Ctrl+X and
+// Ctrl+V run their row command, and Delete deletes the selected rows. With a box open they belong to the box (which
 // drops the clipboard keys).
 bool frmCommChInfo::RowCommandKey(QKeyEvent* key) {
     if (const int step = SelectionStep(key)) {
@@ -205,7 +205,8 @@ bool frmCommChInfo::RowCommandKey(QKeyEvent* key) {
     } else if (key->matches(QKeySequence::Paste)) {
         RunRowCommand(RowCommand::Paste);
     } else if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-        RunRowCommand(RowCommand::Delete);
+        // Only rows the user selected: a stray Delete on the table deletes nothing.
+        if (!selectedRows_.empty()) RunRowCommand(RowCommand::Delete);
     } else {
         return false;
     }
