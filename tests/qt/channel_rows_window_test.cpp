@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <functional>
 #include <map>
@@ -153,6 +154,22 @@ TEST_F(ChannelRowsWindow, NumberCellsAndShiftArrowsSelectRowsWithoutOpeningABox)
     EXPECT_FALSE(BoxOpen());
     EXPECT_EQ(ChannelsOf(ctx, 0), (Layout{{2, "28100000"}, {5, "28200000"}}));
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChannelRowsWindow, ScrollingLeavesSelectedRowsAndTheCursorAlone) {
+    Make({{2, "28.1"}});
+    Open();
+    ClickNumber(3);
+    QWidget* viewport = Grid()->viewport();
+    const QPoint at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    ZB_WAIT_VERIFY(Grid()->rowAt(0) > 0);
+    QTest::qWait(20);  // the scroll handling runs one turn later
+    EXPECT_EQ(window->CurrentRow(), 3);
+    EXPECT_EQ(Selected(), (std::vector<int>{3}));
+    EXPECT_FALSE(BoxOpen());
 }
 
 TEST_F(ChannelRowsWindow, CopyAndPasteByKeyGoThroughTheSystemClipboard) {

@@ -437,6 +437,8 @@ void frmCommChInfo::EditorEnter() {
 void frmCommChInfo::Scrolled() {
     RunTrapped(*ctx_.prompter, chtext::trace::Scroll, [this] {
         if (!ScrollMovesCursor(Group()) || scrollGuard_->isActive()) return;
+        // Selected rows keep the cursor where the user put it, and no box opens.
+        if (!selectedRows_.empty()) return;
         scrollGuard_->start();
         const int current = CurrentRow();
         if (current < 1) return;
