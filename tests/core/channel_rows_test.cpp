@@ -211,7 +211,11 @@ TEST_F(ChannelRows, CopiedRowsPastedElsewhereAreTheSameChannels) {
     ch->RbTone = 5;
     ch->RepShift = 2;
     ch->TxFreq.Set("28350000");
+    // A name from a data file may hold a tab or a quote: its Comment field is quoted, so the
+    // columns after it (this program's own flags) stay in place.
+    ctx.Doc.Data.Groups[0].Name.Set("A\tB\"C");
     const std::string text = CopyChannelRows(ctx, 0, {5, 6});
+    EXPECT_NE(text.find("\t\"A\tB\"\"C\"\t"), std::string::npos) << text;
     const CsvImportPlan plan = PlanRowPaste(ctx, text, 3, 20);
     ASSERT_TRUE(plan.CanApply());
     EXPECT_TRUE(plan.refused.empty());
