@@ -23,6 +23,9 @@ enum class Command {
     HelpTopic, About,
     NewWithoutWarning,  // the toolbar's New button: a new document at once
     ImportChannelsCsv, ExportChannelsCsv,
+    // Row commands of the channel table (Edit menu).
+    RowCut, RowCopy, RowPaste, RowDelete, RowInsert, RowMoveUp, RowMoveDown, RowSort,
+    RowSetForSelected,
 };
 
 // Keys of the child windows (also their object names).

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "channels/csv_texts.h"
+#include "channels/row_texts.h"
 
 namespace zb {
 namespace {
@@ -51,7 +52,18 @@ constexpr auto kEntries = std::to_array<MenuEntry>({
       true),
     I("mnuTestFre", "mnuEdit", {"&Test FreQuence", "测试频率(&T)"}, C::TestFre, false),
     I("mnuEmbeddedMsg", "mnuEdit", {"Local &Information", "本机信息(&I)"}, C::EmbeddedMsg),
-    I("mnuEMG", "mnuEdit", {"Embedded &Message", "嵌入信息(&M)"}, C::Emg),
+    I("mnuEMG", "mnuEdit", {"Embedded &Message", "嵌入信息(&M)"}, C::Emg, true, true),
+    // Row commands of the channel table. Their keys act in the table alone (a text box keeps
+    // its own), so the items show the keys without taking them.
+    I("mnuRowCut", "mnuEdit", rowtext::Cut, C::RowCut),
+    I("mnuRowCopy", "mnuEdit", rowtext::Copy, C::RowCopy),
+    I("mnuRowPaste", "mnuEdit", rowtext::Paste, C::RowPaste),
+    I("mnuRowDelete", "mnuEdit", rowtext::Delete, C::RowDelete, true, true),
+    I("mnuRowInsert", "mnuEdit", rowtext::InsertRow, C::RowInsert),
+    I("mnuRowMoveUp", "mnuEdit", rowtext::MoveUp, C::RowMoveUp),
+    I("mnuRowMoveDown", "mnuEdit", rowtext::MoveDown, C::RowMoveDown, true, true),
+    I("mnuRowSort", "mnuEdit", rowtext::SortByRx, C::RowSort),
+    I("mnuRowSetForSelected", "mnuEdit", rowtext::SetForSelected, C::RowSetForSelected),
 
     M("mnuProgram", {"&Program", "编程(&P)"}),
     I("mnuReadFromRadio", "mnuProgram", {"&Read from Radio", "从对讲机读取数据(&R)"},

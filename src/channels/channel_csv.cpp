@@ -371,28 +371,59 @@ private:
     }
 };
 
+// The group's name as the export's Comment (UTF-8).
+std::string GroupComment(const AppContext& ctx, int group) {
+    const std::string name = CleanText(ctx.Doc.Data.Groups[group].Name);
+    return GbkToUtf8(std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()));
+}
+
+// The used channels of a group in channel-number order.
+std::vector<const ChannelRecord*> ChannelsByNumber(const AppContext& ctx, int group) {
+    std::vector<const ChannelRecord*> channels;
+    for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) channels.push_back(&ctx.Doc.Channels[j][group]);
+    std::sort(channels.begin(), channels.end(),
+              [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChNo < b->ChNo; });
+    return channels;
+}
+
 std::string LinePrefix(const AppContext& ctx, int line) {
     return Txt(ctx, csvtext::LinePrefix, {std::to_string(line)});
 }
 
 }  // namespace
 
+std::vector<std::string> CsvColumnNames() {
+    std::vector<std::string> names = kCommonColumns;
+    for (const OwnColumn& col : kOwnColumns) names.push_back(col.name);
+    return names;
+}
+
+bool IsCsvColumnName(std::string_view name) {
+    const std::string key = Lower(Trim(name));
+    for (const std::string& column : CsvColumnNames())
+        if (key == Lower(column)) return true;
+    return false;
+}
+
+std::vector<std::vector<std::string>> ExportChannelFields(AppContext& ctx, int group,
+                                                          const std::vector<int>& chNos) {
+    std::vector<std::vector<std::string>> rows;
+    if (group < 0 || group >= kGroupCount) return rows;
+    for (const ChannelRecord* c : ChannelsByNumber(ctx, group)) {
+        if (std::find(chNos.begin(), chNos.end(), c->ChNo) == chNos.end()) continue;
+        rows.push_back(ExportRow(ctx, *c, c->ChNo, GroupComment(ctx, group)));
+    }
+    return rows;
+}
+
 CsvExport ExportChannelsCsv(AppContext& ctx, int group) {
-    std::vector<std::string> header = kCommonColumns;
-    for (const OwnColumn& col : kOwnColumns) header.push_back(col.name);
     CsvExport out;
-    out.text = CsvLine(header);
+    out.text = CsvLine(CsvColumnNames());
     const int first = group == kCsvAllGroups ? 0 : group;
     const int last = group == kCsvAllGroups ? kGroupCount - 1 : group;
     for (int g = first; g <= last; ++g) {
-        const std::string name = CleanText(ctx.Doc.Data.Groups[g].Name);
-        const std::string comment = GbkToUtf8(std::span(
-            reinterpret_cast<const uint8_t*>(name.data()), name.size()));
-        std::vector<const ChannelRecord*> channels;
-        for (int j = 0; j < UsedChannels(ctx.Doc.Data, g); ++j) channels.push_back(&ctx.Doc.Channels[j][g]);
-        std::sort(channels.begin(), channels.end(),
-                  [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChNo < b->ChNo; });
-        for (const ChannelRecord* c : channels) {
+        const std::string comment = GroupComment(ctx, g);
+        for (const ChannelRecord* c : ChannelsByNumber(ctx, g)) {
             const int location = (group == kCsvAllGroups ? g * kChannelsPerGroup : 0) + c->ChNo;
             out.text += CsvLine(ExportRow(ctx, *c, location, comment));
             ++out.rows;
@@ -402,10 +433,13 @@ CsvExport ExportChannelsCsv(AppContext& ctx, int group) {
 }
 
 CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace) {
+    return PlanCsvRows(ctx, ReadCsv(text), group, replace);
+}
+
+CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int group, bool replace) {
     CsvImportPlan plan;
     plan.group = group;
     plan.replace = replace;
-    std::vector<CsvRow> rows = ReadCsv(text);
     if (rows.empty()) {
         plan.fatal = Txt(ctx, csvtext::NoRows);
         return plan;

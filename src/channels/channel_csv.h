@@ -10,9 +10,21 @@
 #include <string_view>
 #include <vector>
 
+#include "channels/csv_reader.h"
+
 namespace zb {
 
 struct AppContext;
+
+// The columns an export writes, in order.
+std::vector<std::string> CsvColumnNames();
+// True when name (blanks around it and letter case aside) is one of the export's columns.
+bool IsCsvColumnName(std::string_view name);
+
+// The export's fields of the channels chNos of group (0..19) that exist, in channel-number
+// order, Location = channel number.
+std::vector<std::vector<std::string>> ExportChannelFields(AppContext& ctx, int group,
+                                                          const std::vector<int>& chNos);
 
 // Every group (0..19) in one file: Location = group x 40 + channel number.
 inline constexpr int kCsvAllGroups = -1;
@@ -58,6 +70,9 @@ struct CsvImportPlan {
 // Reads text and decides every row for import into group (0..19). Changes nothing. Texts are
 // in the current language.
 CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace);
+
+// The same for rows already read: rows.front() is the header.
+CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int group, bool replace);
 
 // Puts the accepted rows into the document: each replaces the channel of its number; with
 // replace, the group's channels that the file does not give are removed afterwards. Does

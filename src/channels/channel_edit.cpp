@@ -153,6 +153,56 @@ void EditChannelField(AppContext& ctx, int chNo, int fieldCode, int value) {
     EditChannelField(ctx, chNo, fieldCode, std::to_string(value));
 }
 
+ChannelNumberMap IdentityNumbers() {
+    ChannelNumberMap map{};
+    for (int n = 0; n <= kChannelsPerGroup; ++n) map[n] = n;
+    return map;
+}
+
+bool RenumberChannels(AppContext& ctx, int group, const ChannelNumberMap& newNumber) {
+    if (!IsGroupIndex(group)) return false;
+    const int count = UsedChannels(ctx.Doc.Data, group);
+    // A damaged ChNo outside 1..40 keeps its number; it still counts as taken.
+    auto renumbered = [&](int chNo) {
+        return chNo >= 1 && chNo <= kChannelsPerGroup ? newNumber[chNo] : chNo;
+    };
+    std::array<bool, kChannelsPerGroup + 1> taken{};
+    for (int i = 0; i < count; ++i) {
+        const int oldNo = ctx.Doc.Channels[i][group].ChNo;
+        const int newNo = renumbered(oldNo);
+        const bool movesOut = oldNo >= 1 && oldNo <= kChannelsPerGroup &&
+                              (newNo < 1 || newNo > kChannelsPerGroup);
+        if (movesOut) return false;
+        if (newNo < 1 || newNo > kChannelsPerGroup) continue;
+        if (taken[newNo]) return false;
+        taken[newNo] = true;
+    }
+
+    // The reset selection follows its channel; a number that names no channel stays as it is
+    // and is mended by the refresh below.
+    auto& reset = ctx.Doc.Data.OptionSettings.ResetSelect;
+    for (int band = 0; band < 2; ++band) {
+        const int chNo = reset[2 * band + 1];
+        if (reset[2 * band] == group + 1 && PositionOf(ctx, group, chNo) > 0)
+            reset[2 * band + 1] = static_cast<int16_t>(renumbered(chNo));
+    }
+    std::array<bool, kChannelsPerGroup + 1> changedRow{};
+    for (int i = 0; i < count; ++i) {
+        ChannelRecord& channel = ctx.Doc.Channels[i][group];
+        const int newNo = renumbered(channel.ChNo);
+        if (newNo == channel.ChNo) continue;
+        changedRow[channel.ChNo] = changedRow[newNo] = true;
+        channel.ChNo = static_cast<int16_t>(newNo);
+    }
+    if (group == ctx.Doc.Data.CurrentGroup) {
+        for (int row = 1; row <= kChannelsPerGroup; ++row) {
+            if (changedRow[row]) ReshowRow(ctx, row);
+        }
+    }
+    RefreshResetSelection(ctx, false);
+    return true;
+}
+
 int CountValidGroups(const AppContext& ctx, int group) {
     const int first = group < kBandGroups ? 0 : kBandGroups;
     int count = 0;

@@ -7,6 +7,7 @@
 // numbers 1-based (1..20). Whatever the records hold, nothing outside the tables is read or
 // written: a ChannelCount outside 0..40 counts as the nearer bound.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,17 @@ void SetChannelField(AppContext& ctx, ChannelRecord& record, int fieldCode, std:
 // lets a cleared transmit frequency take the receive frequency, and tells open windows.
 void EditChannelField(AppContext& ctx, int chNo, int fieldCode, std::string_view value);
 void EditChannelField(AppContext& ctx, int chNo, int fieldCode, int value);
+
+// New channel numbers for a group: entry n (1..40) is the number that channel n gets; entry 0
+// is unused. IdentityNumbers() leaves every channel where it is.
+using ChannelNumberMap = std::array<int, kChannelsPerGroup + 1>;
+ChannelNumberMap IdentityNumbers();
+
+// Gives the channels of group g (0..19) the numbers of the map. Each record moves whole, with
+// the fields that only the data files keep (Valid, the spare integers), and the reset
+// selection follows its channel. Returns false and changes nothing when a number would leave
+// 1..40 or two channels would share one. Open windows are told, as EditChannelField does.
+bool RenumberChannels(AppContext& ctx, int group, const ChannelNumberMap& newNumber);
 
 // Groups with Valid >= 1 in the band of group g (0..9 when g < 10, else 10..19).
 int CountValidGroups(const AppContext& ctx, int group);

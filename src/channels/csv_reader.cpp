@@ -2,7 +2,7 @@
 
 namespace zb {
 
-std::vector<CsvRow> ReadCsv(std::string_view text) {
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<CsvRow> rows;
     std::size_t i = 0;
@@ -34,16 +34,16 @@ std::vector<CsvRow> ReadCsv(std::string_view text) {
                 }
                 if (!closed) row.damaged = true;
                 // Anything between the closing quote and the next separator damages the row.
-                while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+                while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r') {
                     row.damaged = true;
                     field += text[i++];
                 }
             } else {
-                while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
+                while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r')
                     field += text[i++];
             }
             row.fields.push_back(field);
-            if (i < text.size() && text[i] == ',') {
+            if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;
             }
@@ -59,8 +59,9 @@ std::vector<CsvRow> ReadCsv(std::string_view text) {
     return rows;
 }
 
-std::string CsvField(std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
+std::string CsvField(std::string_view value, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (value.find_first_of(special) == std::string_view::npos) return std::string(value);
     std::string out = "\"";
     for (char c : value) {
         if (c == '"') out += '"';
@@ -69,13 +70,16 @@ std::string CsvField(std::string_view value) {
     return out + '"';
 }
 
-std::string CsvLine(const std::vector<std::string>& fields) {
+std::string SeparatedLine(const std::vector<std::string>& fields, char separator,
+                          std::string_view lineEnd) {
     std::string out;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k > 0) out += ',';
-        out += CsvField(fields[k]);
+        if (k > 0) out += separator;
+        out += CsvField(fields[k], separator);
     }
-    return out + "\r\n";
+    return out + std::string(lineEnd);
 }
+
+std::string CsvLine(const std::vector<std::string>& fields) { return SeparatedLine(fields, ',', "\r\n"); }
 
 }  // namespace zb

@@ -15,12 +15,16 @@ struct CsvRow {
     bool damaged = false;  // a quote that is never closed, or text glued to a closing quote
 };
 
-// Every row of the text, blank lines left out.
-std::vector<CsvRow> ReadCsv(std::string_view text);
+// Every row of the text, blank lines left out. A separator other than the comma reads the
+// same way (tab-separated text, as spreadsheets put it on the clipboard).
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator = ',');
 
-// One field as a writer puts it: quoted when it holds a comma, a quote or a line break.
-std::string CsvField(std::string_view value);
+// One field as a writer puts it: quoted when it holds the separator, a quote or a line break.
+std::string CsvField(std::string_view value, char separator = ',');
 // Fields joined by commas, ended by CRLF (what spreadsheets expect).
 std::string CsvLine(const std::vector<std::string>& fields);
+// Fields joined by the separator, ended by lineEnd.
+std::string SeparatedLine(const std::vector<std::string>& fields, char separator,
+                          std::string_view lineEnd);
 
 }  // namespace zb

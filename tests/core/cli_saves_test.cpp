@@ -157,7 +157,9 @@ TEST_F(CliSaves, ADocumentWithUnreadChannelsIsNotSavedWithoutForce) {
 
     const std::vector<std::string> edit = {"edit", a, "--group", "1", "--channel", "1", "--field", "Scan", "--value", "0"};
     const std::vector<std::string> import = {"import-csv", a, dir / "g.csv", "--group", "2"};
-    for (const auto& args : {edit, import}) {
+    const std::vector<std::string> sort = {"sort-group", a, "--group", "1"};
+    const std::vector<std::string> insert = {"insert-channel", a, "--group", "1", "--channel", "1"};
+    for (const auto& args : {edit, import, sort, insert}) {
         ProgramResult r = Cli(args);
         EXPECT_EQ(r.status, 1) << args[0] << r.err;
         EXPECT_NE(r.err.find("could not be read from its channel file"), std::string::npos) << r.err;

@@ -72,8 +72,8 @@ TEST(CommandRouting, MenuTableIsWellFormed) {
         EXPECT_FALSE(e.caption[kChinese].empty()) << e.name;
         separators += e.separatorAfter;
     }
-    EXPECT_EQ(separators, 9);
-    EXPECT_EQ(names.size(), 48u);
+    EXPECT_EQ(separators, 12);
+    EXPECT_EQ(names.size(), 57u);
     // Items hidden in the design.
     for (const char* hidden : {"mnuFilePrint", "mnuModel", "mnuKeyAssignm", "mnuScanInfo", "mnuHelpTopic"})
         EXPECT_FALSE(FindMenuEntry(hidden)->shown) << hidden;

@@ -88,7 +88,9 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
               (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuImportCsv",
                            "mnuExportCsv", "mnuFileExit"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuEdit"),
-              (QStringList{"mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset", "mnuEmbeddedMsg", "mnuEMG"}));
+              (QStringList{"mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset", "mnuEmbeddedMsg", "mnuEMG",
+                           "mnuRowCut", "mnuRowCopy", "mnuRowPaste", "mnuRowDelete", "mnuRowInsert", "mnuRowMoveUp",
+                           "mnuRowMoveDown", "mnuRowSort", "mnuRowSetForSelected"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuProgram"), (QStringList{"mnuReadFromRadio", "mnuWriteToRadio"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuSet"), (QStringList{"mnuComm", "mnuLanguage", "MnuInitial"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuView"), (QStringList{"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}));
@@ -104,6 +106,8 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
         {"mnuExportCsv", {"Export Channels (CSV)...", "导出信道 (CSV)..."}},
         {"mnuToneTips", {"&Roger Beep", "RB音(&R)"}},
         {"mnuEMG", {"Embedded &Message", "嵌入信息(&M)"}},
+        {"mnuRowCopy", {"&Copy\tCtrl+C", "复制(&C)\tCtrl+C"}},
+        {"mnuRowSort", {"&Sort by RX Frequency", "按接收频率排序(&S)"}},
         {"mnuReadFromRadio", {"&Read from Radio", "从对讲机读取数据(&R)"}},
         {"MnuInitial", {"&Initial Setting", "初始化设置(&I)"}},
         {"mnuCloseAll", {"Close All &Windows", "关闭所有窗口(&W)"}},

@@ -14,6 +14,7 @@
 #include "app/ui/frm_set_language.h"
 #include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "channels/ui/channel_table_window.h"
 #include "channels/ui/csv_import_dialog.h"
 #include "channels/ui/frm_print_list.h"
 #include "files/templates.h"
@@ -29,6 +30,22 @@
 
 namespace zb::ui {
 namespace {
+
+// The channel table's row command of an Edit menu item.
+std::optional<RowCommand> RowCommandOf(Command command) {
+    switch (command) {
+        case Command::RowCut: return RowCommand::Cut;
+        case Command::RowCopy: return RowCommand::Copy;
+        case Command::RowPaste: return RowCommand::Paste;
+        case Command::RowDelete: return RowCommand::Delete;
+        case Command::RowInsert: return RowCommand::InsertRow;
+        case Command::RowMoveUp: return RowCommand::MoveUp;
+        case Command::RowMoveDown: return RowCommand::MoveDown;
+        case Command::RowSort: return RowCommand::SortByRx;
+        case Command::RowSetForSelected: return RowCommand::SetForSelected;
+        default: return std::nullopt;
+    }
+}
 
 constexpr TextTable kNotAvailable{"This command needs the radio link, which is not available.",
                                   "此功能需要通信模块，当前不可用。"};
@@ -125,6 +142,16 @@ void frmMain::RunCommand(Command command) {
     const std::string child = ChildKeyOf(command);
     if (!child.empty()) {
         ShowChild(Qs(child));
+        return;
+    }
+    if (const auto row = RowCommandOf(command)) {
+        // Acts on the channel table's rows; a closed table is opened and nothing else done.
+        RunTrapped(*ctx_.prompter, "frmMain_mnuRowCommand", [&] {
+            const bool wasOpen = IsChildOpen(kChannelTableKey);
+            ShowChild(kChannelTableKey);
+            auto* table = dynamic_cast<frmCommChInfo*>(Child(kChannelTableKey));
+            if (wasOpen && table != nullptr) table->RunRowCommand(*row);
+        });
         return;
     }
     switch (command) {

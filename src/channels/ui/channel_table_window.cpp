@@ -76,9 +76,12 @@ bool IsEnterKey(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// Up, Down, Page Up and Page Down move the cursor between rows as in any grid.
+// Up, Down, Page Up and Page Down move the cursor between rows as in any grid (Shift+Up and
+// Shift+Down select rows instead).
 bool IsRowKey(const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if ((key->modifiers() & Qt::ShiftModifier) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down))
+        return false;
     switch (key->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -227,6 +230,7 @@ void frmCommChInfo::MoveCursor(int row, int col) {
 }
 
 void frmCommChInfo::EnterCell() {
+    ClearSelection();  // a cell of its own ends the row selection
     RunEntry();
     // VFO0 and VFO1 edit row 1 only: a click or key that lands on another row takes the
     // cursor to row 1, so that what the user types next reaches its box.
@@ -269,6 +273,7 @@ void frmCommChInfo::MoveRows(const QKeyEvent* key) {
 // current cell's editor is open but not yet focused (the focus tick is pending) goes into that
 // editor, Enter included.
 bool frmCommChInfo::GridKey(QKeyEvent* key) {
+    if (RowCommandKey(key)) return true;
     if (IsRowKey(key)) {
         RunTrapped(*ctx_.prompter, chtext::trace::EnterCell, [&] { MoveRows(key); });
         return true;
@@ -432,6 +437,8 @@ void frmCommChInfo::EditorEnter() {
 void frmCommChInfo::Scrolled() {
     RunTrapped(*ctx_.prompter, chtext::trace::Scroll, [this] {
         if (!ScrollMovesCursor(Group()) || scrollGuard_->isActive()) return;
+        // Selected rows keep the cursor where the user put it, and no box opens.
+        if (!selectedRows_.empty()) return;
         scrollGuard_->start();
         const int current = CurrentRow();
         if (current < 1) return;
@@ -483,6 +490,7 @@ void frmCommChInfo::NameChanged(const QString& text) {
 // Events
 
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport()) return RowNumberMouse(event);
     const bool isList = watched != grid_ && watched != text1_ && watched != nameBox_;
     if (event->type() == QEvent::KeyPress) {
         // The boxes' guards have already dropped refused characters and clipboard keys.
@@ -495,6 +503,10 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
             }
             if (IsRowKey(key)) {
                 RunTrapped(*ctx_.prompter, chtext::trace::TextKeyPress, [&] { MoveRows(key); });
+                return true;
+            }
+            if (key->modifiers() == Qt::ShiftModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+                ExtendSelection(key->key() == Qt::Key_Up ? -1 : 1);
                 return true;
             }
             return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The channel table window (frmCommChInfo): one group at a time as a table of 40 channel rows,
 // edited in place through a shared frequency box and one drop-down list per option column.
-// Built in channel_table_window_build.cpp; its behaviour is in channel_table_window.cpp.
+// Built in channel_table_window_build.cpp; its behaviour is in channel_table_window.cpp, the
+// row selection and row commands in channel_table_window_rows.cpp.
 //
 // Control names (objectName): TabStrip1, ComboGroup_0 / ComboGroup_1 (group selector of each
 // tab), ListGroup (hidden master list of the 22 groups), LabelBand, LabelName, TextName,
@@ -13,8 +14,11 @@
 
 #include <QWidget>
 #include <array>
+#include <set>
+#include <vector>
 
 #include "channels/channel_grid_rules.h"
+#include "channels/channel_rows.h"
 #include "channels/channel_views.h"
 
 class QCheckBox;
@@ -23,6 +27,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabBar;
 class QTableWidget;
@@ -59,6 +64,12 @@ public:
     void GridNextLine();
     void GridNextCol();
     void SetGridFocus(int rCol);
+
+    // Runs a row command on the selected rows, or the current row when none is selected, as
+    // one user action: an open cell box is committed first, then every change is made.
+    void RunRowCommand(RowCommand command);
+    // Selected rows (channel numbers), ascending.
+    std::vector<int> SelectedRows() const;
 
     const GridEditState& EditState() const { return edit_; }
     int CurrentRow() const;  // 0 when no cell is current
@@ -108,6 +119,21 @@ private:
     void NameChanged(const QString& text);
     void CloseWindow();
 
+    // Row selection and row commands (channel_table_window_rows.cpp).
+    bool RowNumberMouse(QEvent* event);
+    bool RowCommandKey(QKeyEvent* key);
+    void ExtendSelection(int step);
+    void SetSelection(std::set<int> rows);
+    void ClearSelection();
+    void ShowRowMenu(const QPoint& pos);
+    void CloseCellBox();
+    void PlaceCursorQuietly(int row);
+    std::vector<int> CommandRows() const;
+    bool CopyRows(const std::vector<int>& rows);
+    void DeleteRows(const std::vector<int>& rows, bool ask);
+    void PasteRows(int firstRow);
+    void SetForSelected(const std::vector<int>& rows);
+
     QComboBox* ListOfColumn(int col) const;
     int Group() const;
     void SetCell(int row, int col, const QString& text);
@@ -121,6 +147,8 @@ private:
     bool showingName_ = false;
     int savedTopRow_ = 1;
     int focusTarget_ = 0;
+    std::set<int> selectedRows_;
+    int anchorRow_ = 0;
 
     QTabBar* tabs_ = nullptr;
     QWidget* page_ = nullptr;

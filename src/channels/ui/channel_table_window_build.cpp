@@ -122,6 +122,9 @@ void frmCommChInfo::BuildControls() {
     // keeps the keyboard search and every other key from moving the cursor.
     grid_->setTabKeyNavigation(false);
     grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);  // clicks on the channel-number column
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QTableWidget::customContextMenuRequested, this, &frmCommChInfo::ShowRowMenu);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { EnterCell(); });
     connect(grid_, &QTableWidget::cellClicked, this, &frmCommChInfo::CellClicked);
     connect(grid_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
