@@ -401,6 +401,33 @@ CsvExport ExportChannelsCsv(AppContext& ctx, int group) {
     return out;
 }
 
+namespace {
+
+// What a file that is no channel list holds instead: NUL bytes, or its first line (control
+// characters as \xNN, cut after 60 bytes).
+std::string WhatWasFound(const AppContext& ctx, std::string_view input) {
+    const std::string text = CsvTextAsUtf8(input);
+    if (text.find('\0') != std::string::npos) return Txt(ctx, csvtext::NulBytes);
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    if (line.size() > 60) {
+        std::size_t cut = 60;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        line = line.substr(0, cut) + "...";
+    }
+    std::string shown;
+    for (unsigned char c : line) {
+        if (c >= 0x20 && c != 0x7F) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF];
+    }
+    return Txt(ctx, csvtext::FirstLineHolds, {shown});
+}
+
+}  // namespace
+
 CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace) {
     CsvImportPlan plan;
     plan.group = group;
@@ -412,7 +439,7 @@ CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int gr
     }
     const Header header(rows.front().fields);
     if (!header.Has("Location")) {
-        plan.fatal = Txt(ctx, csvtext::NoLocationColumn);
+        plan.fatal = Txt(ctx, csvtext::NoLocationColumn) + " " + WhatWasFound(ctx, text);
         return plan;
     }
     if (!header.Has("Frequency")) {
@@ -473,6 +500,13 @@ CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int gr
         for (const std::string& note : notes) plan.notes.push_back(LinePrefix(ctx, row.line) + note);
         plan.accepted.push_back(c);
     }
+    if (replace) {
+        for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) {
+            const int chNo = ctx.Doc.Channels[j][group].ChNo;
+            if (!lineOfChannel.count(chNo)) plan.removed.push_back(chNo);
+        }
+        std::sort(plan.removed.begin(), plan.removed.end());
+    }
     return plan;
 }
 
@@ -517,6 +551,13 @@ std::string CsvImportReport(const AppContext& ctx, const CsvImportPlan& plan, bo
     const std::vector<std::string> count = {std::to_string(plan.accepted.size()), std::to_string(plan.group + 1)};
     if (applied) out += Txt(ctx, csvtext::Imported, count) + "\n";
     if (dryRun) out += Txt(ctx, csvtext::WouldImport, count) + "\n";
+    if ((applied || dryRun) && !plan.removed.empty()) {
+        std::string numbers;
+        for (int n : plan.removed) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+        const std::vector<std::string> removed = {std::to_string(plan.removed.size()), std::to_string(plan.group + 1),
+                                                  numbers};
+        out += Txt(ctx, applied ? csvtext::Removed : csvtext::WouldRemove, removed) + "\n";
+    }
     if (!plan.refused.empty()) {
         out += Txt(ctx, csvtext::Refused, {std::to_string(plan.refused.size())}) + "\n";
         for (const std::string& r : plan.refused) out += "  " + r + "\n";

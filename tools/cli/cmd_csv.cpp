@@ -6,6 +6,7 @@
 #include "channels/channel_csv.h"
 #include "cli_session.h"
 #include "command.h"
+#include "file_only_fields.h"
 #include "files/data_files.h"
 
 namespace zb::cli {
@@ -61,7 +62,7 @@ int RunExport(const std::vector<std::string>& words) {
         PrintError("cannot write " + args.positional()[1]);
         return 1;
     }
-    std::cerr << "Channels exported to " << args.positional()[1] << ": " << out.rows << ".\n";
+    std::cerr << Say(txt::Exported, {std::to_string(out.rows), args.positional()[1]}) << "\n";
     return 0;
 }
 
@@ -87,15 +88,17 @@ int RunImport(const std::vector<std::string>& words) {
     const bool dryRun = args.Flag("--dry-run");
     if (!accepted || dryRun) {
         std::cout << CsvImportReport(s->ctx, plan, false, dryRun && accepted);
-        if (plan.CanApply() && !accepted) std::cerr << "(--skip-bad imports the other rows)\n";
+        if (plan.CanApply() && !accepted) std::cerr << Say(txt::SkipBadHint) << "\n";
         return accepted ? 0 : 1;
     }
+    const Codeplug before = s->ctx.Doc;
     ApplyCsvImport(s->ctx, plan);
     if (!SaveFiles(s->ctx, path)) {
         std::cout << CsvImportReport(s->ctx, plan, false);
         return 1;
     }
     std::cout << CsvImportReport(s->ctx, plan, true);
+    NoteFileOnlyChanges(before, s->ctx.Doc);
     return 0;
 }
 

@@ -85,14 +85,14 @@ void PrintRecord(const AppContext& ctx) {
     };
     for (const Row& r : kUpperRows) {
         switch (r.shows) {
-            case Shows::Field: line("", r.label, Printable(ctx.Rmg.*r.field)); break;
+            case Shows::Field: line("", r.label, RadioText(ctx.Rmg.*r.field)); break;
             case Shows::RadioType: line("", r.label, kRadioTypeText); break;
             // Band flag B of the status block just read.
             case Shows::Band: line("", r.label, BandTextOf(ctx.link.BandFlagB)); break;
         }
     }
     std::cout << kDealerFrame[lang] << "\n";
-    for (const Row& r : kDealerRows) line("  ", r.label, Printable(ctx.Rmg.*r.field));
+    for (const Row& r : kDealerRows) line("  ", r.label, RadioText(ctx.Rmg.*r.field));
 }
 
 int RunInfo(const std::vector<std::string>& words) {
