@@ -439,7 +439,7 @@ CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int gr
     }
     const Header header(rows.front().fields);
     if (!header.Has("Location")) {
-        plan.fatal = Txt(ctx, csvtext::NoLocationColumn) + " " + WhatWasFound(ctx, text);
+        plan.fatal = Txt(ctx, csvtext::NoLocationColumn) + WhatWasFound(ctx, text);
         return plan;
     }
     if (!header.Has("Frequency")) {

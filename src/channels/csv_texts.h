@@ -23,9 +23,10 @@ inline constexpr TextTable Exported{"Channels exported to {2}: {1}.", "已导出
 inline constexpr TextTable NoLocationColumn{
     "The file has no Location column: it is not a channel list this program can read.",
     "文件没有 Location 列：不是本程序能读取的信道表。"};
-inline constexpr TextTable FirstLineHolds{"Its first line holds: {1}", "其第一行为：{1}"};
+// Said right after NoLocationColumn (hence the English texts' leading blank).
+inline constexpr TextTable FirstLineHolds{" Its first line holds: {1}", "其第一行为：{1}"};
 inline constexpr TextTable NulBytes{
-    "The file holds NUL bytes: it is not text, or UTF-16 text without a byte-order mark.",
+    " The file holds NUL bytes: it is not text, or UTF-16 text without a byte-order mark.",
     "文件中含有 NUL 字节：不是文本，或是没有字节顺序标记的 UTF-16 文本。"};
 inline constexpr TextTable NoFrequencyColumn{
     "The file has no Frequency column: it is not a channel list this program can read.",

@@ -330,5 +330,5 @@ TEST(ChannelCsv, FilesThatAreNoChannelList) {
         EXPECT_FALSE(plan.CanApply());
     }
     f.ctx.settings.LanguageIndex = kChinese;
-    EXPECT_EQ(PlanCsvImport(f.ctx, "Name\n", 0, false).fatal, "文件没有 Location 列：不是本程序能读取的信道表。");
+    EXPECT_EQ(PlanCsvImport(f.ctx, "Name\n", 0, false).fatal, "文件没有 Location 列：不是本程序能读取的信道表。其第一行为：Name");
 }

@@ -76,7 +76,7 @@ TEST_F(CliView, RadioTextsAreShownThroughTheCodePage) {
     EXPECT_NE(r.out.find("\"Name\": \"中文频道\",\n      \"NameBytes\": \"D6D0CEC4C6B5B5C0\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"MessageLine1\": \"A\\u0001B\""), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("\\u00"), r.out.find("\\u0001")) << "no byte read as Latin-1";
-    EXPECT_EQ(r.out.find("\"Name\": \"BAND2\",\n      \"NameBytes\""), std::string::npos) << "plain texts have no second field";
+    EXPECT_NE(r.out.find("\"Name\": \"BAND2\",\n      \"Valid\""), std::string::npos) << "a plain text has no second field";
 }
 
 // --lang zh covers show's labels and the channel list reports.

@@ -431,6 +431,21 @@ TEST_F(CliRadio, TestChannelsComparesTheRadioWithTheFile) {
     EXPECT_TRUE(none.out.empty()) << none.out;
 }
 
+// --lang zh covers the reports of the radio commands too.
+TEST_F(CliRadio, ChineseReportsOfReadAndVerifiedWrite) {
+    const std::string doc = dir / "doc.dat";
+    ASSERT_EQ(Cli({"new", doc}).status, 0);
+    ProgramResult r = Cli({"read", dir / "read.dat", "--virtual-radio", "--lang", "zh"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("备份: " + (dir / "data/zb347rx/backups/")), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("backup:"), std::string::npos) << r.err;
+    r = Cli({"write", doc, "--virtual-radio", "--verify", "--lang", "zh"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("校验：从对讲机读回\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("已校验：0x"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Verif"), std::string::npos) << r.err;
+}
+
 // A file that lists the radio's test frequencies in another order: the check compares entry
 // by entry, so the verdict is a mismatch, and the table shows the same entries as different.
 TEST_F(CliRadio, TestChannelsTableAndVerdictComeFromOneComparison) {

@@ -77,6 +77,11 @@ inline constexpr TextTable NotReadBack{"verify: the radio could not be read back
 inline constexpr TextTable DiffersAt{"verify: the radio differs from what was written at {1} (written {2}, read {3})",
                                      "校验：对讲机中 {1} 处与写入的内容不同（写入 {2}，读回 {3}）"};
 inline constexpr TextTable NoBackup{"warning: no backup of this read was kept:", "警告：本次读取未保留备份："};
+inline constexpr TextTable NoEnd{"no end of the conversation within the time-out", "超时仍未结束通信"};
+inline constexpr TextTable NoEndOfExchange{"no end of the exchange within the time-out", "超时仍未结束询问"};
+inline constexpr TextTable NotLeft{"the radio did not confirm leaving test mode", "对讲机未确认退出测试模式"};
+inline constexpr TextTable InfoWritten{"Radio information written: model {1}, {2}, serial number {3}, version {4}",
+                                       "已写入对讲机信息：机型 {1}，{2}，序列号 {3}，版本 {4}"};
 inline constexpr TextTable RadioWord{"radio", "对讲机"};
 inline constexpr TextTable Exported{"Channels exported to {2}: {1}.", "已导出到 {2} 的信道：{1} 个。"};
 inline constexpr TextTable SkipBadHint{"(--skip-bad imports the other rows)", "（--skip-bad 导入其余的行）"};

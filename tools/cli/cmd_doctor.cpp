@@ -60,7 +60,7 @@ int Probe(Session& s, const Args& args) {
     std::optional<ProbeResult> result;
     probe.Start(settings, [&result](const ProbeResult& r) { result = r; });
     if (!link.RunUntil([&result] { return result.has_value(); })) {
-        PrintError("no end of the exchange within the time-out");
+        PrintError(Say(txt::NoEndOfExchange));
         return 1;
     }
     Print(ProbeFinding(*result, ctx.identity.ModelName, language), language);

@@ -147,8 +147,7 @@ int RunRadioInfo(const std::vector<std::string>& words) {
     if (!link.ok()) return 2;
     StoreRadioInfo(s->ctx.Doc.Data.ModelInfo, model, *band, serial, version);
     if (!link.Run(WriteRadioInfo)) return 1;
-    std::cout << "Radio information written: model " << model << ", " << *band << ", serial number "
-              << serial << ", version " << version << "\n";
+    std::cout << Say(txt::InfoWritten, {model, *band, serial, version}) << "\n";
     return 0;
 }
 

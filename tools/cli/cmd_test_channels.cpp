@@ -79,7 +79,7 @@ int RunTestChannels(const std::vector<std::string>& words) {
     ctx.testModeViews = &ctx.defaultTestModeViews;
     if (!ctx.testMode.channelsChecked) return 1;  // the radio did not get that far
     PrintChannels(ctx);
-    if (!left) PrintError("the radio did not confirm leaving test mode");
+    if (!left) PrintError(Say(txt::NotLeft));
     return ctx.testMode.channelsMatch && left ? 0 : 1;
 }
 

@@ -215,7 +215,7 @@ bool LinkRunner::Run(void (*start)(AppContext&), const std::string& blockCaption
     const bool done = !busy();
     if (!done) {
         progress_->EndLine();
-        PrintError("no end of the conversation within the time-out");
+        PrintError(Say(txt::NoEnd));
         // Test mode is given up as the program gives it up: the radio is told to release the
         // transmitter and leave test mode, and the engine's timers stop.
         if (ctx.link.CommMode == kModeTestMode)
