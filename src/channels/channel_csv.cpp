@@ -210,11 +210,19 @@ public:
         }
     }
     bool Has(const std::string& name) const { return index_.count(Lower(name)) > 0; }
-    // The trimmed cell of a column; empty when the column or the cell is missing.
+    // The trimmed cell of a column; empty when the column or the cell is missing. A number
+    // with a decimal comma, as spreadsheets of many locales write it ("28,5"), gets a point:
+    // no column this program reads holds a comma otherwise.
     std::string Cell(const CsvRow& row, const std::string& name) const {
         auto it = index_.find(Lower(name));
         if (it == index_.end() || it->second >= row.fields.size()) return {};
-        return Trim(row.fields[it->second]);
+        std::string cell = Trim(row.fields[it->second]);
+        const auto comma = cell.find(',');
+        const bool decimalComma = comma != std::string::npos && comma > 0 && comma + 1 < cell.size() &&
+                                  cell.find_first_not_of("0123456789,") == std::string::npos &&
+                                  cell.find(',', comma + 1) == std::string::npos;
+        if (decimalComma) cell[comma] = '.';
+        return cell;
     }
 
 private:

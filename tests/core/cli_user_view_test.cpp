@@ -140,7 +140,7 @@ TEST_F(CliView, ReplacingImportCountsTheChannelsItRemoved) {
 // file is refused with what it holds.
 TEST_F(CliView, ChannelListsAsSpreadsheetsWriteThem) {
     const std::string comma = "Location,Frequency,Comment\r\n1,28.1,\"a;b\"\r\n2,28.2,c\r\n";
-    const std::string semicolon = "Location;Frequency;Comment\r\n1;28.1;\"a;b\"\r\n2;28.2;c\r\n";
+    const std::string semicolon = "Location;Frequency;Comment\r\n1;28,1;\"a;b\"\r\n2;28,200000;c\r\n";
     for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
              {"comma.csv", comma},
              {"semicolon.csv", semicolon},
@@ -151,6 +151,7 @@ TEST_F(CliView, ChannelListsAsSpreadsheetsWriteThem) {
         ProgramResult r = Cli({"import-csv", file, Write(name, bytes), "--group", "5", "--replace", "--dry-run"});
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_NE(r.out.find("Channels that would be imported into group 5: 2."), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("line "), std::string::npos) << "no note, no refused row: " << r.out;
     }
     struct Refused {
         std::string bytes;
