@@ -210,11 +210,19 @@ public:
         }
     }
     bool Has(const std::string& name) const { return index_.count(Lower(name)) > 0; }
-    // The trimmed cell of a column; empty when the column or the cell is missing.
+    // The trimmed cell of a column; empty when the column or the cell is missing. A number
+    // with a decimal comma, as spreadsheets of many locales write it ("28,5"), gets a point:
+    // no column this program reads holds a comma otherwise.
     std::string Cell(const CsvRow& row, const std::string& name) const {
         auto it = index_.find(Lower(name));
         if (it == index_.end() || it->second >= row.fields.size()) return {};
-        return Trim(row.fields[it->second]);
+        std::string cell = Trim(row.fields[it->second]);
+        const auto comma = cell.find(',');
+        const bool decimalComma = comma != std::string::npos && comma > 0 && comma + 1 < cell.size() &&
+                                  cell.find_first_not_of("0123456789,") == std::string::npos &&
+                                  cell.find(',', comma + 1) == std::string::npos;
+        if (decimalComma) cell[comma] = '.';
+        return cell;
     }
 
 private:
@@ -432,6 +440,33 @@ CsvExport ExportChannelsCsv(AppContext& ctx, int group) {
     return out;
 }
 
+namespace {
+
+// What a file that is no channel list holds instead: NUL bytes, or its first line (control
+// characters as \xNN, cut after 60 bytes).
+std::string WhatWasFound(const AppContext& ctx, std::string_view input) {
+    const std::string text = CsvTextAsUtf8(input);
+    if (text.find('\0') != std::string::npos) return Txt(ctx, csvtext::NulBytes);
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    if (line.size() > 60) {
+        std::size_t cut = 60;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        line = line.substr(0, cut) + "...";
+    }
+    std::string shown;
+    for (unsigned char c : line) {
+        if (c >= 0x20 && c != 0x7F) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF];
+    }
+    return Txt(ctx, csvtext::FirstLineHolds, {shown});
+}
+
+}  // namespace
+
 CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace) {
     return PlanCsvRows(ctx, ReadCsv(text), group, replace);
 }
@@ -446,7 +481,7 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
     }
     const Header header(rows.front().fields);
     if (!header.Has("Location")) {
-        plan.fatal = Txt(ctx, csvtext::NoLocationColumn);
+        plan.fatal = Txt(ctx, csvtext::NoLocationColumn) + WhatWasFound(ctx, text);
         return plan;
     }
     if (!header.Has("Frequency")) {
@@ -507,6 +542,13 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
         for (const std::string& note : notes) plan.notes.push_back(LinePrefix(ctx, row.line) + note);
         plan.accepted.push_back(c);
     }
+    if (replace) {
+        for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) {
+            const int chNo = ctx.Doc.Channels[j][group].ChNo;
+            if (!lineOfChannel.count(chNo)) plan.removed.push_back(chNo);
+        }
+        std::sort(plan.removed.begin(), plan.removed.end());
+    }
     return plan;
 }
 
@@ -551,6 +593,13 @@ std::string CsvImportReport(const AppContext& ctx, const CsvImportPlan& plan, bo
     const std::vector<std::string> count = {std::to_string(plan.accepted.size()), std::to_string(plan.group + 1)};
     if (applied) out += Txt(ctx, csvtext::Imported, count) + "\n";
     if (dryRun) out += Txt(ctx, csvtext::WouldImport, count) + "\n";
+    if ((applied || dryRun) && !plan.removed.empty()) {
+        std::string numbers;
+        for (int n : plan.removed) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+        const std::vector<std::string> removed = {std::to_string(plan.removed.size()), std::to_string(plan.group + 1),
+                                                  numbers};
+        out += Txt(ctx, applied ? csvtext::Removed : csvtext::WouldRemove, removed) + "\n";
+    }
     if (!plan.refused.empty()) {
         out += Txt(ctx, csvtext::Refused, {std::to_string(plan.refused.size())}) + "\n";
         for (const std::string& r : plan.refused) out += "  " + r + "\n";

@@ -63,6 +63,7 @@ struct CsvImportPlan {
     std::vector<std::string> refused;  // "line N: reason", in file order
     std::vector<std::string> notes;    // frequencies taken onto the channel grid
     std::vector<std::string> ignoredColumns;  // present in the file, no place in this radio
+    std::vector<int> removed;  // with replace: the group's channel numbers the file does not give
 
     bool CanApply() const { return fatal.empty() && !accepted.empty(); }
 };

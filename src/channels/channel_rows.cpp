@@ -80,7 +80,8 @@ std::string CopyChannelRows(AppContext& ctx, int group, const std::vector<int>& 
 
 CsvImportPlan PlanRowPaste(const AppContext& ctx, std::string_view text, int group, int firstRow) {
     const std::size_t lineEnd = text.find('\n');
-    const char separator = text.substr(0, lineEnd).find('\t') != std::string_view::npos ? '\t' : ',';
+    // Tabs from a spreadsheet's clipboard; otherwise commas or semicolons, as in a CSV file.
+    const char separator = text.substr(0, lineEnd).find('\t') != std::string_view::npos ? '\t' : '\0';
     std::vector<CsvRow> rows = ReadCsv(text, separator);
 
     bool hasHeader = false;

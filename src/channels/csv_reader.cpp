@@ -1,9 +1,59 @@
 #include "channels/csv_reader.h"
 
+#include "codeplug/gbk_text.h"
+
 namespace zb {
 
-std::vector<CsvRow> ReadCsv(std::string_view text, char separator) {
+namespace {
+
+// UTF-16 text after its byte-order mark, as UTF-8; a lone surrogate gives U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = kReplacementChar;
+        }
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+// Spreadsheets of locales with a decimal comma separate fields by semicolons: a header line with
+// semicolons outside quotes and no comma is read that way.
+char SeparatorOf(std::string_view text) {
+    bool quoted = false;
+    int commas = 0, semicolons = 0;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '\n' || c == '\r') break;
+        commas += c == ',';
+        semicolons += c == ';';
+    }
+    return semicolons > 0 && commas == 0 ? ';' : ',';
+}
+
+}  // namespace
+
+std::string CsvTextAsUtf8(std::string_view text) {
+    if (text.starts_with("\xFF\xFE")) return Utf16ToUtf8(text.substr(2), false);
+    if (text.starts_with("\xFE\xFF")) return Utf16ToUtf8(text.substr(2), true);
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return std::string(text);
+}
+
+std::vector<CsvRow> ReadCsv(std::string_view input, char separator) {
+    const std::string utf8 = CsvTextAsUtf8(input);
+    const std::string_view text = utf8;
+    if (separator == '\0') separator = SeparatorOf(text);
     std::vector<CsvRow> rows;
     std::size_t i = 0;
     int line = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // Comma-separated text as spreadsheets and other radio programs write it: an optional UTF-8
-// byte-order mark, LF or CRLF line ends, fields in double quotes that may hold commas, line
-// breaks and doubled quotes. Rows may have more or fewer fields than the header.
+// byte-order mark (or UTF-16 with its mark), LF or CRLF line ends, fields in double quotes that
+// may hold separators, line breaks and doubled quotes. Rows may have more or fewer fields than
+// the header.
 
 #include <string>
 #include <string_view>
@@ -15,9 +16,14 @@ struct CsvRow {
     bool damaged = false;  // a quote that is never closed, or text glued to a closing quote
 };
 
-// Every row of the text, blank lines left out. A separator other than the comma reads the
-// same way (tab-separated text, as spreadsheets put it on the clipboard).
-std::vector<CsvRow> ReadCsv(std::string_view text, char separator = ',');
+// The text as UTF-8: UTF-16 (little- or big-endian) with its byte-order mark is converted, a
+// UTF-8 byte-order mark is dropped, anything else stays as it is.
+std::string CsvTextAsUtf8(std::string_view text);
+
+// Every row of the text (read through CsvTextAsUtf8), blank lines left out. Fields are separated
+// by the separator given (a tab for text a spreadsheet put on the clipboard); without one, by
+// commas, or by semicolons when the first line has semicolons and no comma outside quotes.
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator = '\0');
 
 // One field as a writer puts it: quoted when it holds the separator, a quote or a line break.
 std::string CsvField(std::string_view value, char separator = ',');

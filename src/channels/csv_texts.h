@@ -23,6 +23,11 @@ inline constexpr TextTable Exported{"Channels exported to {2}: {1}.", "已导出
 inline constexpr TextTable NoLocationColumn{
     "The file has no Location column: it is not a channel list this program can read.",
     "文件没有 Location 列：不是本程序能读取的信道表。"};
+// Said right after NoLocationColumn (hence the English texts' leading blank).
+inline constexpr TextTable FirstLineHolds{" Its first line holds: {1}", "其第一行为：{1}"};
+inline constexpr TextTable NulBytes{
+    " The file holds NUL bytes: it is not text, or UTF-16 text without a byte-order mark.",
+    "文件中含有 NUL 字节：不是文本，或是没有字节顺序标记的 UTF-16 文本。"};
 inline constexpr TextTable NoFrequencyColumn{
     "The file has no Frequency column: it is not a channel list this program can read.",
     "文件没有 Frequency 列：不是本程序能读取的信道表。"};
@@ -60,6 +65,10 @@ inline constexpr TextTable Imported{"Channels imported into group {2}: {1}.",
                                     "已导入第 {2} 组的信道：{1} 个。"};
 inline constexpr TextTable WouldImport{"Channels that would be imported into group {2}: {1}.",
                                        "将导入第 {2} 组的信道：{1} 个。"};
+inline constexpr TextTable Removed{"Channels removed from group {2} (not in the file): {1} ({3}).",
+                                  "已从第 {2} 组删除的信道（文件中没有）：{1} 个（{3}）。"};
+inline constexpr TextTable WouldRemove{"Channels that would be removed from group {2} (not in the file): {1} ({3}).",
+                                      "将从第 {2} 组删除的信道（文件中没有）：{1} 个（{3}）。"};
 inline constexpr TextTable Refused{"Refused rows ({1}):", "被拒绝的行（{1} 行）："};
 inline constexpr TextTable Notes{"Notes:", "说明："};
 inline constexpr TextTable Ignored{"Columns this radio has no place for, ignored: {1}",

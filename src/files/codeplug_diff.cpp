@@ -98,6 +98,13 @@ void CompareFields(const std::string& where, const std::vector<std::pair<std::st
     }
 }
 
+// Every field as "name value", for a record only one side has.
+std::string FieldList(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) out += (out.empty() ? "" : ", ") + name + " " + value;
+    return out;
+}
+
 // The group's channels by number. Records without a channel number are no channel: they are
 // only counted.
 std::map<int, const ChannelRecord*> ChannelsOf(const Codeplug& doc, int g, int& numberless) {
@@ -150,9 +157,9 @@ std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a,
             const std::string where = group + " " + channelWord + " " + std::to_string(n) + ": ";
             auto ia = ca.find(n), ib = cb.find(n);
             if (ib == cb.end()) {
-                out.push_back(where + Text(ctx, kOnlyInFirst));
+                out.push_back(where + Text(ctx, kOnlyInFirst) + ": " + FieldList(channelFields(*ia->second)));
             } else if (ia == ca.end()) {
-                out.push_back(where + Text(ctx, kOnlyInSecond));
+                out.push_back(where + Text(ctx, kOnlyInSecond) + ": " + FieldList(channelFields(*ib->second)));
             } else {
                 CompareFields(where, channelFields(*ia->second), channelFields(*ib->second), out);
             }

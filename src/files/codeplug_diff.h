@@ -15,7 +15,7 @@ struct AppContext;
 
 // One line per difference, for example
 //   Group 3 channel 5: RxFreq 28.405000 -> 28.410000
-//   Group 3 channel 7: only in the second
+//   Group 3 channel 7: only in the second: RxFreq 28.300000, TxFreq 28.300000, DecTone OFF, ...
 //   OptionSettings.OptionFeatures.Tot: 3 -> 4
 // Frequencies are shown in MHz, tones as in the channel table, texts in quotes. Indices of
 // repeated records count from 1, as the program shows them.

@@ -141,6 +141,12 @@ inline constexpr TextTable ProbeSettings{"%1 at 9600 baud, 8 data bits, no parit
                                          "%1，9600波特，8数据位，无校验，%2停止位，握手方式 %3"};
 inline constexpr TextTable HandshakingNone{"none", "无"};
 inline constexpr TextTable HandshakingBoth{"RTS/CTS and XON/XOFF", "RTS/CTS 和 XON/XOFF"};
+inline constexpr TextTable HandshakingAltersBytes{
+    "the stored handshaking %1 (Handshaking=%2 in %3) takes the bytes 11 and 13 (hex) out of the "
+    "radio's data as flow control, so reads and writes break where a block holds them; fix: set "
+    "Handshaking=0 there",
+    "已保存的握手方式 %1（%3 中的 Handshaking=%2）会把字节 11 和 13（十六进制）当作流控制从对讲机数据中去掉，"
+    "数据块含有这些字节时读写就会出错；解决：把该处改为 Handshaking=0"};
 inline constexpr TextTable ProbeCannotOpen{"the port did not open: %1", "端口无法打开：%1"};
 inline constexpr TextTable ProbeAnswered{"the radio answered: model %1, firmware %2; round trip %3 ms "
                                          "(program request), %4 ms (identification)",

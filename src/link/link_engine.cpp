@@ -591,6 +591,7 @@ void EndSequence(AppContext& ctx, bool success) {
     // A failed conversation also lets go of the port: nothing is left to answer.
     StopReplyTimer(ctx);
     if (ctx.line && ctx.line->IsOpen()) ctx.line->Close();
+    PortSearchConversationEnded(ctx, success);
     if (success && mode == kModeRead) ctx.prompter->Show(Text(ctx, msg::ReadCompleted));
     if (success && mode == kModeWrite) ctx.prompter->Show(Text(ctx, msg::WriteCompleted));
     l.CommMode = kModeIdle;

@@ -66,12 +66,18 @@ struct PortSearchState {
     int16_t savedMode = 0;
     std::string savedCaption;
     std::vector<int> ports;  // up to 256
-    size_t position = 0;
+    std::vector<SearchCombination> order;  // every combination, in the order tried
+    std::vector<int> closedPorts;          // ports that did not open: their other combinations are skipped
+    size_t position = 0;                   // in order
     SearchCombination trying;
     int probeCount = 0;
     int16_t step = 0;
     bool haveFallback = false;
     SearchCombination fallback;
+    // Settings the search found are used at once but stored only when the conversation on
+    // them succeeds; a failed one puts the settings before the search back.
+    bool pending = false;
+    SearchCombination before;
 };
 
 struct LinkState {

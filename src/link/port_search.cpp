@@ -1,5 +1,8 @@
 #include "link/port_search.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/context.h"
 #include "base/settings.h"
 #include "link/link_engine.h"
@@ -28,14 +31,17 @@ void CloseLine(AppContext& ctx) {
 
 LineSettings SettingsOf(const SearchCombination& c) { return LineSettings{c.port, c.handshaking, c.stopBits}; }
 
-void StoreSettings(AppContext& ctx, const SearchCombination& s) {
+// The combination is used for the rest of the conversation; it is stored (settings file and
+// status bar) only when the conversation succeeds, see PortSearchConversationEnded.
+void UseSettings(AppContext& ctx, const SearchCombination& s) {
+    auto& search = ctx.link.search;
+    if (!search.pending) {
+        search.before = SearchCombination{ctx.settings.ComPort, ctx.settings.Handshaking, ctx.settings.StopBit};
+        search.pending = true;
+    }
     ctx.settings.ComPort = s.port;
     ctx.settings.Handshaking = s.handshaking;
     ctx.settings.StopBit = s.stopBits;
-    WriteSettingKey(ctx.settings, "comPort", s.port);
-    WriteSettingKey(ctx.settings, "Handshaking", s.handshaking);
-    WriteSettingKey(ctx.settings, "StopBit", s.stopBits);
-    ctx.linkViews->ShowPort(s.port);
 }
 
 void Finish(AppContext& ctx) {
@@ -47,7 +53,7 @@ void Finish(AppContext& ctx) {
     if (s.haveFallback) {
         // Some radio of another model answered: talk to it again so that the identity
         // check tells the user why nothing can be read or written.
-        StoreSettings(ctx, s.fallback);
+        UseSettings(ctx, s.fallback);
         l.LinkStep = kStepProgram;
         if (OpenConfiguredPort(ctx)) {
             EnterProgramMode(ctx);
@@ -57,36 +63,44 @@ void Finish(AppContext& ctx) {
     AskRestart(ctx);
 }
 
+bool PortClosed(const PortSearchState& s, int port) {
+    return std::find(s.closedPorts.begin(), s.closedPorts.end(), port) != s.closedPorts.end();
+}
+
 // Tries the current combination; ports that do not open are skipped.
 void TryCurrent(AppContext& ctx) {
     auto& s = ctx.link.search;
-    while (ctx.line && s.position < s.ports.size()) {
+    for (; ctx.line && s.position < s.order.size(); ++s.position) {
+        if (PortClosed(s, s.order[s.position].port)) continue;
         CloseLine(ctx);
-        s.trying.port = s.ports[s.position];
+        s.trying = s.order[s.position];
         if (ctx.line->Open(SettingsOf(s.trying), nullptr)) {
             ctx.line->SetReceiveThreshold(1);
             s.probeCount = 0;
             SendProbe(ctx);
             return;
         }
-        ++s.position;
-        s.trying.handshaking = 0;
-        s.trying.stopBits = 1;
+        s.closedPorts.push_back(s.trying.port);
     }
     Finish(ctx);
 }
 
-// For each port: stop bits 1 then 2, each with handshaking 0 to 3.
 void NextCombination(AppContext& ctx) {
-    auto& t = ctx.link.search.trying;
-    if (++t.handshaking > 3) {
-        t.handshaking = 0;
-        if (++t.stopBits > 2) {
-            t.stopBits = 1;
-            ++ctx.link.search.position;
-        }
-    }
+    ++ctx.link.search.position;
     TryCurrent(ctx);
+}
+
+// For each port: stop bits 1 then 2, each with no handshaking and RTS/CTS; then, once every
+// port has had those, the same with the handshaking that alters bytes (XON/XOFF, and RTS/CTS
+// with XON/XOFF). A slow radio that answers late is so found on settings that carry its data
+// unchanged.
+std::vector<SearchCombination> SearchOrder(const std::vector<int>& ports) {
+    std::vector<SearchCombination> order;
+    for (const auto& modes : {std::array{0, 2}, std::array{1, 3}})
+        for (int port : ports)
+            for (int stopBits : {1, 2})
+                for (int handshaking : modes) order.push_back({port, handshaking, stopBits});
+    return order;
 }
 
 }  // namespace
@@ -102,6 +116,8 @@ void StartPortSearch(AppContext& ctx) {
     CloseLine(ctx);
     s.ports = ctx.ports ? ctx.ports->ListPorts() : std::vector<int>{};
     if (s.ports.size() > kMaxPorts) s.ports.resize(kMaxPorts);
+    s.order = SearchOrder(s.ports);
+    s.closedPorts.clear();
     s.position = 0;
     s.trying = SearchCombination{};
     TryCurrent(ctx);
@@ -125,7 +141,7 @@ void PortSearchAnswer(AppContext& ctx, bool isIdentification) {
     case kAwaitAck:
         if (ModelMatches(ctx.identity, l.RadioModel)) {
             l.CommMode = s.savedMode;
-            StoreSettings(ctx, s.trying);
+            UseSettings(ctx, s.trying);
             ctx.linkViews->SetProgressCaption(s.savedCaption);
             // Continue with the status block, so that the identity check sees this radio's
             // band flags rather than stale ones.
@@ -150,6 +166,23 @@ void PortSearchTimeout(AppContext& ctx) {
         return;
     }
     NextCombination(ctx);
+}
+
+void PortSearchConversationEnded(AppContext& ctx, bool success) {
+    auto& s = ctx.link.search;
+    if (!s.pending) return;
+    s.pending = false;
+    if (!success) {
+        // A conversation that failed proves nothing about the settings it ran on.
+        ctx.settings.ComPort = s.before.port;
+        ctx.settings.Handshaking = s.before.handshaking;
+        ctx.settings.StopBit = s.before.stopBits;
+        return;
+    }
+    WriteSettingKey(ctx.settings, "comPort", ctx.settings.ComPort);
+    WriteSettingKey(ctx.settings, "Handshaking", ctx.settings.Handshaking);
+    WriteSettingKey(ctx.settings, "StopBit", ctx.settings.StopBit);
+    ctx.linkViews->ShowPort(ctx.settings.ComPort);
 }
 
 }  // namespace zb

@@ -168,15 +168,34 @@ void RadioProbe::Finish(ProbeOutcome outcome) {
     if (done) done(result_);
 }
 
-std::string ProbeSettingsText(const std::string& port, const LineSettings& settings, int language) {
-    std::string handshaking;
-    switch (settings.handshaking) {
-        case 1: handshaking = "XON/XOFF"; break;
-        case 2: handshaking = "RTS/CTS"; break;
-        case 3: handshaking = std::string(dm::HandshakingBoth[language]); break;
-        default: handshaking = std::string(dm::HandshakingNone[language]); break;
+namespace {
+
+std::string HandshakingName(int handshaking, int language) {
+    switch (handshaking) {
+        case 1: return "XON/XOFF";
+        case 2: return "RTS/CTS";
+        case 3: return std::string(dm::HandshakingBoth[language]);
+        default: return std::string(dm::HandshakingNone[language]);
     }
-    return FillText(dm::ProbeSettings[language], {port, std::to_string(settings.stopBits), handshaking});
+}
+
+}  // namespace
+
+std::string ProbeSettingsText(const std::string& port, const LineSettings& settings, int language) {
+    return FillText(dm::ProbeSettings[language],
+                    {port, std::to_string(settings.stopBits), HandshakingName(settings.handshaking, language)});
+}
+
+std::optional<Finding> HandshakingFinding(const LineSettings& settings, const std::string& settingsPath,
+                                          int language) {
+    if (!HandshakingAltersBytes(settings.handshaking)) return std::nullopt;
+    Finding f;
+    f.kind = FindingKind::Warning;
+    f.subject = std::string(dm::RadioSubject[language]);
+    f.text = FillText(dm::HandshakingAltersBytes[language],
+                      {HandshakingName(settings.handshaking, language), std::to_string(settings.handshaking),
+                       settingsPath});
+    return f;
 }
 
 Finding ProbeFinding(const ProbeResult& r, const std::string& programModel, int language) {

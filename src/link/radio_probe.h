@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/serial_line.h"
@@ -63,6 +64,10 @@ private:
 
 // The result as a finding of the doctor's report, in the language given; `port` names the port.
 Finding ProbeFinding(const ProbeResult& result, const std::string& programModel, int language);
+// A warning when the settings' handshaking alters the bytes of the conversation (XON/XOFF);
+// settingsPath names the file that holds it.
+std::optional<Finding> HandshakingFinding(const LineSettings& settings, const std::string& settingsPath,
+                                          int language);
 // The line settings as the report shows them.
 std::string ProbeSettingsText(const std::string& port, const LineSettings& settings, int language);
 

@@ -17,6 +17,10 @@ struct LineSettings {
     int stopBits = 1;     // 1 or 2
 };
 
+// XON/XOFF (modes 1 and 3) takes the bytes 0x11 and 0x13 out of the data as flow control: the
+// radio's binary blocks hold them, so such a conversation breaks where they occur.
+inline bool HandshakingAltersBytes(int handshaking) { return handshaking == 1 || handshaking == 3; }
+
 class SerialListener {
 public:
     virtual ~SerialListener() = default;

@@ -211,17 +211,24 @@ std::string TestFreqText(const std::string& digits) {
     return FormatFreqHz(std::stoll(digits));
 }
 
+int DocumentTestFreqCount(const AppContext& ctx) {
+    return std::clamp<int>(ctx.Doc.Data.OptionSettings.TestFreqCount, 0, kTestChannelCount);
+}
+
+bool TestChannelEntryMatches(const AppContext& ctx, size_t i) {
+    const auto& channels = ctx.testMode.channels;
+    if (i >= channels.size() || i >= static_cast<size_t>(DocumentTestFreqCount(ctx))) return false;
+    const auto& e = ctx.Doc.Data.OptionSettings.TestFreqList[i];
+    return channels[i].number == e.ChNo && channels[i].rx == DocText(e.RxFreq) && channels[i].tx == DocText(e.TxFreq);
+}
+
 bool TestChannelsMatch(const AppContext& ctx) {
     const auto& d = ctx.Doc.Data.OptionSettings;
     const auto& channels = ctx.testMode.channels;
     if (d.TestFreqCount < 0 || d.TestFreqCount > kTestChannelCount) return false;
     if (channels.size() != static_cast<size_t>(d.TestFreqCount)) return false;
-    for (size_t i = 0; i < channels.size(); ++i) {
-        const auto& e = d.TestFreqList[i];
-        if (channels[i].number != e.ChNo || channels[i].rx != DocText(e.RxFreq) ||
-            channels[i].tx != DocText(e.TxFreq))
-            return false;
-    }
+    for (size_t i = 0; i < channels.size(); ++i)
+        if (!TestChannelEntryMatches(ctx, i)) return false;
     return true;
 }
 

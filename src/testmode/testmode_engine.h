@@ -2,6 +2,7 @@
 // The factory test mode's engine: the user actions queue their requests in the SendList, and
 // the engine sends them one after the other, each waiting for the reply it expects.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -39,7 +40,12 @@ std::string FrequencyDigits(const uint8_t* bytes);
 // A test channel's frequency for display: 8 digits of Hz as MHz ("#0.000000"); any other text
 // as it stands.
 std::string TestFreqText(const std::string& digits);
-// The radio's test channels equal the document's test frequencies.
+// The radio's test channels equal the document's test frequencies: the same count, and entry by
+// entry (in the order of both lists) the same channel number and frequencies.
 bool TestChannelsMatch(const AppContext& ctx);
+// Entry i (from 0) of both lists exists and is the same.
+bool TestChannelEntryMatches(const AppContext& ctx, size_t i);
+// The document's test frequency count, within 0..16.
+int DocumentTestFreqCount(const AppContext& ctx);
 
 }  // namespace zb

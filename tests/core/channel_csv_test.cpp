@@ -80,6 +80,12 @@ TEST(CsvReader, FormsOfTheSameTable) {
         {"missing fields; a row of empty fields counts as blank", ",,\n1\n", {"2|1"}},
         {"a quote never closed", "a,\"b\n1,2\n", {"!1|a|b\n1,2\n"}},
         {"text after a closing quote", "\"a\"b,c\n", {"!1|ab|c"}},
+        {"semicolons when the header has no comma", "a;\"b;c\"\n1,5;2\n", {"1|a|b;c", "2|1,5|2"}},
+        {"a header with commas keeps them", "a,b;c\n1;2,3\n", {"1|a|b;c", "2|1;2|3"}},
+        {"UTF-16 little-endian with its mark", std::string("\xFF\xFE" "a\0,\0\xD4\x4E\n\0" "1\0,\0" "2\0", 16),
+         {"1|a|\xE4\xBB\x94", "2|1|2"}},
+        {"UTF-16 big-endian with its mark, a surrogate pair", std::string("\xFE\xFF\0a\0;\xD8\x3D\xDE\x00", 10),
+         {"1|a|\xF0\x9F\x98\x80"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Flat(ReadCsv(c.text)), c.rows) << c.name;
 }
@@ -324,5 +330,5 @@ TEST(ChannelCsv, FilesThatAreNoChannelList) {
         EXPECT_FALSE(plan.CanApply());
     }
     f.ctx.settings.LanguageIndex = kChinese;
-    EXPECT_EQ(PlanCsvImport(f.ctx, "Name\n", 0, false).fatal, "文件没有 Location 列：不是本程序能读取的信道表。");
+    EXPECT_EQ(PlanCsvImport(f.ctx, "Name\n", 0, false).fatal, "文件没有 Location 列：不是本程序能读取的信道表。其第一行为：Name");
 }

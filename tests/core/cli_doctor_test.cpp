@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+
+#include "base/file_util.h"
 
 #include "core/fake_host_fixture.h"
 #include "support/run_program.h"
@@ -51,6 +54,35 @@ TEST_F(CliDoctor, HostReportSaysWhatBlocksThePortAndExitsByIt) {
     EXPECT_EQ(Doctor({"--as-user", "bob"}).status, 2);
     EXPECT_EQ(test::RunProgram(ZB_CLI_PATH, {"doctor", "--root", host.dir / "missing"}).status, 2);
     EXPECT_EQ(Doctor({"extra"}).status, 2);
+}
+
+// Stored XON/XOFF handshaking takes bytes out of the radio's data: the report warns of it,
+// with and without asking the radio; other handshaking gets no warning.
+TEST_F(CliDoctor, WarnsOfStoredHandshakingThatAltersBytes) {
+    const bool withLine = test::RunProgram(ZB_CLI_PATH, {"--help"}).out.find("  read ") != std::string::npos;
+    std::filesystem::create_directories(base.path / "language");
+    for (int handshaking : {0, 1, 2, 3}) {
+        SCOPED_TRACE(handshaking);
+        const std::string ini = base / "language/mysetup.ini";
+        ASSERT_TRUE(WriteFileAtomically(ini, "[language]\ncomPort=1\nHandshaking=" + std::to_string(handshaking) +
+                                                  "\nStopBit=1\n"));
+        const bool warns = handshaking == 1 || handshaking == 3;
+        std::vector<ProgramResult> runs{Doctor({})};
+        std::unique_ptr<test::SimProcess> sim;
+        if (withLine) {
+            sim = std::make_unique<test::SimProcess>(std::vector<std::string>{});
+            runs.push_back(Doctor({"--port", sim->device}));
+        }
+        for (const ProgramResult& r : runs) {
+            const std::string warning = "warning: radio: the stored handshaking " +
+                                        std::string(handshaking == 1 ? "XON/XOFF" : "RTS/CTS and XON/XOFF") +
+                                        " (Handshaking=" + std::to_string(handshaking) + " in " + ini + ")";
+            EXPECT_EQ(r.out.find(warning) != std::string::npos, warns) << r.out << r.err;
+            EXPECT_EQ(r.out.find("stored handshaking") != std::string::npos, warns) << r.out;
+        }
+    }
+    ProgramResult r = Doctor({"--lang", "zh"});
+    EXPECT_NE(r.out.find("已保存的握手方式 RTS/CTS 和 XON/XOFF"), std::string::npos) << r.out;
 }
 
 TEST_F(CliDoctor, PortProbeTellsAnswerSilenceAnotherModelAndGarbageApart) {

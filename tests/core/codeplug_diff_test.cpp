@@ -57,7 +57,12 @@ TEST(CodeplugDiff, NamesEachChangeByRecordAndField) {
              d.Channels[0][13] = d.Channels[0][12];
              d.Data.Groups[13].ChannelCount = 1;
          },
-         {"Group 5 channel 2: only in the first", "Group 14 channel 1: only in the second"}},
+         {"Group 5 channel 2: only in the first: Valid 1, RxFreq 28.500000, TxFreq 28.500000, Scan 1, DecTone OFF, "
+          "EncTone OFF, Plus10k 0, TsqFlag 0, BusyFlag 0, RbTone 0, RbLock 0, RepEnable 0, RepShift 0, Spare1 0, "
+          "Spare2 0",
+          "Group 14 channel 1: only in the second: Valid 1, RxFreq 24.500000, TxFreq 24.500000, Scan 1, DecTone OFF, "
+          "EncTone OFF, Plus10k 0, TsqFlag 0, BusyFlag 0, RbTone 0, RbLock 0, RepEnable 0, RepShift 0, Spare1 0, "
+          "Spare2 0"}},
         {"group name, VFO, option and a roger-beep tone",
          [](Codeplug& d) {
              d.Data.Groups[0].Name.Set("HOME");

@@ -15,6 +15,7 @@
 #include "app/context.h"
 #include "base/file_util.h"
 #include "files/data_files.h"
+#include "sim/radio_sim.h"
 #include "support/pty_pair.h"
 #include "support/run_program.h"
 #include "support/sim_process.h"
@@ -414,20 +415,84 @@ TEST_F(CliRadio, TestChannelsComparesTheRadioWithTheFile) {
 
     ProgramResult same = Cli({"test-channels", radioDoc, "--port", sim.device});
     EXPECT_EQ(same.status, 0) << same.err;
-    EXPECT_NE(same.out.find("4    29.600000   29.610000   29.600000   29.610000\n"), std::string::npos) << same.out;
+    EXPECT_NE(same.out.find("2   4    29.600000   29.610000   4    29.600000   29.610000\n"), std::string::npos) << same.out;
     EXPECT_EQ(same.out.find("<>"), std::string::npos) << same.out;
 
     // The radio left test mode: it can be checked again at once.
     ProgramResult other = Cli({"test-channels", otherDoc, "--port", sim.device});
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.err.find("Test Frequency nismatch."), std::string::npos) << other.err;
-    EXPECT_NE(other.out.find("4    29.600000   29.610000   29.600000   29.620000   <>\n"), std::string::npos) << other.out;
+    EXPECT_NE(other.out.find("2   4    29.600000   29.610000   4    29.600000   29.620000   <>\n"), std::string::npos) << other.out;
 
     SimProcess silent({"--test-channels", radioDoc, "--fault", "silent-test-mode"});
     ProgramResult none = Cli({"test-channels", radioDoc, "--port", silent.device, "--retries", "1"});
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("Check Connection. Retry or Cancel?"), std::string::npos) << none.err;
     EXPECT_TRUE(none.out.empty()) << none.out;
+}
+
+// --lang zh covers the reports of the radio commands too.
+TEST_F(CliRadio, ChineseReportsOfReadAndVerifiedWrite) {
+    const std::string doc = dir / "doc.dat";
+    ASSERT_EQ(Cli({"new", doc}).status, 0);
+    ProgramResult r = Cli({"read", dir / "read.dat", "--virtual-radio", "--lang", "zh"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("备份: " + (dir / "data/zb347rx/backups/")), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("backup:"), std::string::npos) << r.err;
+    r = Cli({"write", doc, "--virtual-radio", "--verify", "--lang", "zh"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("校验：从对讲机读回\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("已校验：0x"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Verif"), std::string::npos) << r.err;
+}
+
+// A file that lists the radio's test frequencies in another order: the check compares entry
+// by entry, so the verdict is a mismatch, and the table shows the same entries as different.
+TEST_F(CliRadio, TestChannelsTableAndVerdictComeFromOneComparison) {
+    const std::string radioDoc = dir / "radio.dat", swapped = dir / "swapped.dat";
+    ASSERT_EQ(Cli({"new", radioDoc}).status, 0);
+    ASSERT_EQ(Cli({"new", swapped}).status, 0);
+    SetTestFrequencies(radioDoc, {{"1", "28015000", "28015000"}, {"4", "29600000", "29610000"}});
+    SetTestFrequencies(swapped, {{"4", "29600000", "29610000"}, {"1", "28015000", "28015000"}});
+    SimProcess sim({"--test-channels", radioDoc});
+    ASSERT_FALSE(sim.device.empty());
+
+    ProgramResult r = Cli({"test-channels", swapped, "--port", sim.device});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Test Frequency nismatch."), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("1   1    28.015000   28.015000   4    29.600000   29.610000   <>\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2   4    29.600000   29.610000   1    28.015000   28.015000   <>\n"), std::string::npos) << r.out;
+}
+
+// The command gives up at its deadline while the radio is in test mode: it tells the radio to
+// leave test mode (as the program does when it closes), not only the serial line.
+TEST_F(CliRadio, TestChannelsLeavesTestModeAtTheDeadline) {
+    const std::string doc = dir / "doc.dat";
+    ASSERT_EQ(Cli({"new", doc}).status, 0);
+    test::PtyPair line;
+    ASSERT_TRUE(line.ok());
+    sim::RadioSim radio;
+    radio.faults.silentInTestMode = true;  // takes "TUNING ", then never answers
+    std::string command = test::ShellQuoted(ZB_CLI_PATH);
+    for (const std::string& a : {std::string("test-channels"), doc, std::string("--port"), line.path(),
+                                 std::string("--timeout"), std::string("1"), std::string("--retries"),
+                                 std::string("1000"), std::string("--base-folder"), dir.path.string()})
+        command += " " + test::ShellQuoted(a);
+    command += " >/dev/null 2>/dev/null </dev/null";
+    std::atomic<bool> finished{false};
+    int status = -1;
+    std::thread run([&] {
+        status = std::system(command.c_str());
+        finished = true;
+    });
+    for (int i = 0; i < 200 && !finished; ++i) line.Send(radio.Feed(line.Receive(1 << 12, 50)));
+    run.join();
+    line.Send(radio.Feed(line.Receive(1 << 12, 200)));
+
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(radio.counters.testModeEntries, 1);
+    ASSERT_FALSE(radio.test.requests.empty());
+    EXPECT_EQ(radio.test.requests.back().front(), 'E') << "the last request leaves test mode";
 }
 
 #endif

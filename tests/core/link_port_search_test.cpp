@@ -7,6 +7,8 @@
 #include "link/link_texts.h"
 #include "link/packets.h"
 #include "link_fixture.h"
+#include "base/file_util.h"
+#include "support/temp_dir.h"
 
 namespace zb {
 namespace {
@@ -16,10 +18,6 @@ using test::DocumentOf;
 using test::SameDocument;
 using test::kReadRangeEnd;
 using test::FillRadio;
-
-
-
-
 
 struct Combination {
     int port, handshaking, stopBits;
@@ -32,9 +30,15 @@ std::vector<Combination> Opens(const LinkHarness& h) {
     return out;
 }
 
-// Every combination of a port in search order.
-void AddPort(std::vector<Combination>& v, int port, int count = 8) {
-    for (int i = 0; i < count; ++i) v.push_back({port, i % 4, 1 + i / 4});
+// The combinations of a port whose handshaking keeps the bytes as they are (none, RTS/CTS), in
+// search order: stop bits 1 then 2.
+void AddPort(std::vector<Combination>& v, int port, int count = 4) {
+    static constexpr Combination kOrder[] = {{0, 0, 1}, {0, 2, 1}, {0, 0, 2}, {0, 2, 2}};
+    for (int i = 0; i < count; ++i) v.push_back({port, kOrder[i].handshaking, kOrder[i].stopBits});
+}
+// Then, after every port had those, the handshaking that alters bytes (XON/XOFF).
+void AddPortAltering(std::vector<Combination>& v, int port) {
+    for (Combination c : {Combination{0, 1, 1}, {0, 3, 1}, {0, 1, 2}, {0, 3, 2}}) v.push_back({port, c.handshaking, c.stopBits});
 }
 
 TEST(LinkPortSearch, FindsTheRadioOnTheThirdPortAndContinuesTheRead) {
@@ -49,13 +53,13 @@ TEST(LinkPortSearch, FindsTheRadioOnTheThirdPortAndContinuesTheRead) {
     std::vector<Combination> expected{{1, 0, 1}};  // the configured port
     AddPort(expected, 1);
     AddPort(expected, 2);
-    AddPort(expected, 3, 5);
+    AddPort(expected, 3, 3);
     EXPECT_EQ(Opens(h), expected);
-    // Twice on the configured port, three probes on each of the 20 silent combinations, one
+    // Twice on the configured port, three probes on each of the 10 silent combinations, one
     // that is answered.
     EXPECT_EQ(h.radio.counters.programRequests, 1);
     EXPECT_EQ(static_cast<int>(std::count(h.line.written.begin(), h.line.written.end(), ProgramRequest())),
-              2 + 20 * 3 + 1);
+              2 + 10 * 3 + 1);
     EXPECT_EQ(h.ctx.settings.ComPort, 3);
     EXPECT_EQ(h.ctx.settings.Handshaking, 0);
     EXPECT_EQ(h.ctx.settings.StopBit, 2);
@@ -64,6 +68,83 @@ TEST(LinkPortSearch, FindsTheRadioOnTheThirdPortAndContinuesTheRead) {
     EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
     EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
     EXPECT_EQ(h.ctx.identity.BandText, kWideBandText);  // flags read from the radio found
+}
+
+// A radio on XON/XOFF is still found, after every setting that keeps the bytes was tried on
+// every port.
+TEST(LinkPortSearch, TriesHandshakingThatAltersBytesLast) {
+    LinkHarness h;
+    FillRadio(h.radio, 3);
+    h.line.present = {1, 2};
+    h.line.stations = {{LineSettings{2, 1, 1}, &h.radio}};
+    ReadFromRadio(h.ctx);
+    h.Run();
+
+    std::vector<Combination> expected{{1, 0, 1}};  // the configured port
+    AddPort(expected, 1);
+    AddPort(expected, 2);
+    AddPortAltering(expected, 1);
+    expected.push_back({2, 1, 1});
+    EXPECT_EQ(Opens(h), expected);
+    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
+    EXPECT_EQ(h.ctx.settings.Handshaking, 1);
+}
+
+// A slow radio that answers on every setting of its port but leaves the first six program
+// requests unanswered: the search ends on settings that carry the data unchanged.
+TEST(LinkPortSearch, ASlowRadioIsFoundOnSettingsThatKeepTheBytes) {
+    LinkHarness h;
+    FillRadio(h.radio, 7);
+    h.radio.faults.ignoreProgramRequests = 6;
+    h.line.stations.clear();
+    for (int stopBits : {1, 2})
+        for (int handshaking = 0; handshaking < 4; ++handshaking)
+            h.line.stations.push_back({LineSettings{1, handshaking, stopBits}, &h.radio});
+    ReadFromRadio(h.ctx);
+    h.Run();
+
+    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
+    EXPECT_FALSE(HandshakingAltersBytes(h.ctx.settings.Handshaking)) << h.ctx.settings.Handshaking;
+    EXPECT_EQ(h.ctx.settings.Handshaking, 2);
+    EXPECT_EQ(h.views.shownPorts, std::vector<int>{1});
+}
+
+// Settings a search found are stored only when the conversation on them succeeds: a read that
+// fails after the search leaves the settings (and the settings file) as they were.
+TEST(LinkPortSearch, AConversationThatFailsStoresNothing) {
+    for (bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds ? "succeeds" : "fails");
+        LinkHarness h;
+        test::TempDir dir;
+        h.ctx.settings.settingsPath = dir / "mysetup.ini";
+        FillRadio(h.radio, 5);
+        if (!succeeds) h.radio.faults.silentAfterBlocks = 10;
+        h.line.present = {1, 2};
+        h.line.stations = {{LineSettings{2, 2, 2}, &h.radio}};
+        h.prompter().answers = {Answer::Ok, Answer::Cancel};  // continue; no retry
+        ReadFromRadio(h.ctx);
+        h.Run();
+
+        EXPECT_EQ(h.line.opens.back().port, 2);  // found there
+        EXPECT_EQ(h.ctx.link.CommMode, 0);
+        const auto file = ReadFileBytes(dir / "mysetup.ini");
+        if (succeeds) {
+            EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
+            EXPECT_EQ(h.ctx.settings.ComPort, 2);
+            EXPECT_EQ(h.ctx.settings.Handshaking, 2);
+            EXPECT_EQ(h.ctx.settings.StopBit, 2);
+            EXPECT_EQ(h.views.shownPorts, std::vector<int>{2});
+            ASSERT_TRUE(file);
+            EXPECT_NE(file->find("Handshaking=2"), std::string::npos) << *file;
+        } else {
+            EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::RetryQuestion));
+            EXPECT_EQ(h.ctx.settings.ComPort, 1);
+            EXPECT_EQ(h.ctx.settings.Handshaking, 0);
+            EXPECT_EQ(h.ctx.settings.StopBit, 1);
+            EXPECT_TRUE(h.views.shownPorts.empty());
+            EXPECT_FALSE(file) << *file;
+        }
+    }
 }
 
 TEST(LinkPortSearch, PassesARadioOfAnotherModelAndUsesTheRightOne) {
@@ -93,8 +174,11 @@ TEST(LinkPortSearch, OnlyAnotherModelAnsweringEndsWithTheModelMessage) {
     ReadFromRadio(h.ctx);
     h.Run();
 
-    EXPECT_EQ(h.ctx.settings.ComPort, 2);  // the fallback became the settings
-    EXPECT_EQ(h.ctx.settings.Handshaking, 1);
+    // The conversation restarted on the fallback and failed there: nothing is stored.
+    EXPECT_EQ(h.line.opens.back().port, 2);
+    EXPECT_EQ(h.line.opens.back().handshaking, 1);
+    EXPECT_EQ(h.ctx.settings.ComPort, 1);
+    EXPECT_EQ(h.ctx.settings.Handshaking, 0);
     EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::ReadQuestion), Text(h.ctx, msg::ModelError)}));
     EXPECT_TRUE(SameDocument(h.ctx.Doc, before));
     EXPECT_FALSE(h.line.IsOpen());

@@ -8,6 +8,11 @@
 
 #include "files/data_file_format.h"
 #include "files/data_files.h"
+#include "fuzz_reach.h"
+
+namespace {
+zb::fuzz::Reach reach("a data file with channels read from its channel file");
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace zb;
@@ -19,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     for (const GroupRecord& g : c->Data.Groups)
         if (g.ChannelCount < 0 || g.ChannelCount > kChannelsPerGroup) std::abort();
     if (unread < 0 || unread > kGroupCount * kChannelsPerGroup) std::abort();
+    int counted = 0;
+    for (const GroupRecord& g : c->Data.Groups) counted += g.ChannelCount;
+    reach.Run(counted > unread);
 
     auto again = std::make_unique<CodeplugData>();
     if (!DecodeCodeplugData(EncodeCodeplugData(c->Data), *again) || !(*again == c->Data)) std::abort();

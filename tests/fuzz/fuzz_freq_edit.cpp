@@ -10,6 +10,11 @@
 #include "channels/channel_edit.h"
 #include "channels/freq_rules.h"
 #include "files/templates.h"
+#include "fuzz_reach.h"
+
+namespace {
+zb::fuzz::Reach reach("an edit that changed the document");
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace zb;
@@ -41,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
     for (int g = 0; g < kGroupCount; ++g)
         if (UsedChannels(ctx->Doc.Data, g) != ctx->Doc.Data.Groups[g].ChannelCount) std::abort();
+    reach.Run(!(ctx->Doc.Data == pristine.Data && ctx->Doc.Channels == pristine.Channels));
     return 0;
 }

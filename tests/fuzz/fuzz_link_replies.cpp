@@ -1,38 +1,49 @@
-// Fuzz target: what the radio answers during a read or a write. The simulated radio answers
-// every request; the input decides, reply by reply, whether the answer arrives as it is, with a
+// Fuzz target: what the radio answers during a read or a write. The user agrees to start the
+// conversation; the simulated radio answers every request; the input decides, reply by reply, whether the answer arrives as it is, with a
 // byte changed, cut short, replaced by the input's own bytes, or not at all. The conversation
 // must end (success or failure) without touching memory it does not own.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
-#include "link/link_engine.h"
 #include "core/link_fixture.h"
+#include "fuzz_reach.h"
+#include "link/link_engine.h"
+#include "link/link_texts.h"
 
 namespace {
 
-// Cancels every retry and declines every other question, so each run ends.
-class Declining : public zb::Prompter {
+// Answers OK to "Do you wish continue?", so the read or write starts; cancels every retry and
+// declines every other question, so each run ends.
+class StartThenDecline : public zb::Prompter {
 public:
     using Prompter::Ask;
+    explicit StartThenDecline(const zb::AppContext& ctx) : ctx_(ctx) {}
     zb::Answer Ask(const zb::Message& m) override {
         switch (m.buttons) {
-            case zb::Buttons::RetryCancel:
-            case zb::Buttons::OkCancel: return zb::Answer::Cancel;
+            case zb::Buttons::OkCancel:
+                return m.text == zb::Text(ctx_, zb::msg::RetryQuestion) ? zb::Answer::Cancel : zb::Answer::Ok;
+            case zb::Buttons::RetryCancel: return zb::Answer::Cancel;
             case zb::Buttons::Ok: return zb::Answer::Ok;
             default: return zb::Answer::No;
         }
     }
+
+private:
+    const zb::AppContext& ctx_;
 };
+
+// The conversation has to exchange data blocks with the radio in some runs at least.
+zb::fuzz::Reach reach("a read or write that exchanged data blocks");
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace zb;
     if (size < 1) return 0;
-    Declining prompter;  // outlives the harness that points at it
     auto h = std::make_unique<test::LinkHarness>();
-    h->ctx.prompter = &prompter;
+    auto prompter = std::make_unique<StartThenDecline>(h->ctx);
+    h->ctx.prompter = prompter.get();
     h->line.stations.clear();  // replies come from the callback below
     std::size_t pos = 1;
     auto next = [&]() -> uint8_t { return pos < size ? bytes[pos++] : 0; };
@@ -63,5 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
     h->clock.Run(600'000);
     if (h->ctx.link.CommMode != 0) EndSequence(h->ctx, false);
+    reach.Run(h->radio.counters.blocksSent > 0 || h->radio.counters.blocksReceived > 0);
+    h->ctx.prompter = &h->ctx.defaultPrompter;
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and runs each from its committed seed corpus.
 #   run_fuzz.sh BUILD_DIR [RUNS]
-# RUNS (default 4000) bounds each target's runs; new inputs go to a scratch folder, never into
-# the committed corpus. Exit 77 (skipped) when clang with libFuzzer is not installed.
+# RUNS (default 4000) bounds each target's runs (a quarter of them for the link target, whose
+# runs are whole conversations); new inputs go to a scratch folder, never into the committed
+# corpus. Exit 77 (skipped) when clang with libFuzzer is not installed.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
@@ -28,7 +29,10 @@ cmake --build "$build" -j2 >"$probe/build.log" 2>&1 || { cat "$probe/build.log";
 for target in data_files image ini freq_edit link_replies; do
     scratch="$probe/$target"
     mkdir -p "$scratch"
-    echo "fuzz_$target: $runs runs"
-    "$build/fuzz_$target" -runs="$runs" -max_len=20000 -print_final_stats=0 \
+    n=$runs
+    # Every run of the link target is a whole read or write (about 100 a second): a quarter.
+    [ "$target" = link_replies ] && n=$((runs / 4))
+    echo "fuzz_$target: $n runs"
+    "$build/fuzz_$target" -runs="$n" -max_len=20000 -print_final_stats=0 \
         "$scratch" "$here/corpus/$target" 2>"$probe/log" || { cat "$probe/log"; exit 1; }
 done

@@ -86,7 +86,7 @@ TEST(LinkPtyRecovery, ResendThenSearchPassesAnotherModelAndFindsTheRadio) {
     EXPECT_EQ(link.Messages(), (std::vector<std::string>{Text(link.ctx, msg::ReadQuestion),
                                                          Text(link.ctx, msg::ReadCompleted)}));
     EXPECT_EQ(right.radio.counters.programRequests, 3);  // twice unanswered, then the probe
-    EXPECT_EQ(other.radio.counters.identifyRequests, 8);  // every combination of its port
+    EXPECT_EQ(other.radio.counters.identifyRequests, 4);  // every setting of its port that keeps the bytes
     EXPECT_EQ(other.radio.counters.readRequests, 0);
     EXPECT_NE(otherPort, rightPort);
     EXPECT_EQ(link.ctx.settings.ComPort, rightPort);
@@ -94,6 +94,26 @@ TEST(LinkPtyRecovery, ResendThenSearchPassesAnotherModelAndFindsTheRadio) {
     EXPECT_EQ(link.ctx.settings.StopBit, 1);
     EXPECT_TRUE(std::equal(link.ctx.Image.begin(), link.ctx.Image.begin() + 0x3DC0, right.radio.memory.begin()));
     EXPECT_FALSE(link.line.IsOpen());
+}
+
+// A slow radio leaves the first six program requests unanswered. On a pseudo-terminal XON/XOFF
+// really takes bytes out of the data, so settings found on it would break this read and every
+// later one: the search finds settings that keep the bytes, and the read is complete.
+TEST(LinkPtyRecovery, ASlowRadioIsFoundOnSettingsThatKeepTheBytes) {
+    PtyRadio slow;
+    ASSERT_TRUE(slow.Ok());
+    Fill(slow.radio);  // every byte value, 0x11 and 0x13 too
+    slow.radio.faults.ignoreProgramRequests = 6;
+    QtLink link;
+    link.ctx.settings.ComPort = link.Add(slow.device);
+
+    ReadFromRadio(link.ctx);
+    ASSERT_TRUE(link.RunUntilIdle(30000));
+
+    EXPECT_EQ(link.Messages(), (std::vector<std::string>{Text(link.ctx, msg::ReadQuestion),
+                                                         Text(link.ctx, msg::ReadCompleted)}));
+    EXPECT_FALSE(HandshakingAltersBytes(link.ctx.settings.Handshaking)) << link.ctx.settings.Handshaking;
+    EXPECT_TRUE(std::equal(link.ctx.Image.begin(), link.ctx.Image.begin() + 0x3DC0, slow.radio.memory.begin()));
 }
 
 // Only a radio of another model answers anywhere: the search ends on the fallback, the

@@ -5,7 +5,7 @@
 namespace zb::cli {
 
 Args::Args(const std::vector<std::string>& words, std::set<std::string> valueOptions,
-           std::set<std::string> flagOptions) {
+           std::set<std::string> flagOptions, std::set<std::string> repeatable) {
     bool onlyPositional = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
@@ -26,6 +26,10 @@ Args::Args(const std::vector<std::string>& words, std::set<std::string> valueOpt
             }
             options_.emplace_back(name, "");
         } else if (valueOptions.count(name)) {
+            if (!repeatable.count(name) && Value(name)) {
+                error_ = "option " + name + ": " + Say(txt::GivenTwice);
+                return;
+            }
             if (eq != std::string::npos) {
                 options_.emplace_back(name, w.substr(eq + 1));
             } else if (i + 1 < words.size()) {

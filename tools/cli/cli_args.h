@@ -13,8 +13,10 @@ public:
     // valueOptions take the next word as their value ("--name value") or the text after "="
     // ("--name=value"); flagOptions take none. Any other word that starts with "--" is an error.
     // After a word "--" every word is positional, so a file may be named "-h" or "--x".
+    // A value option given twice is an error unless it is one of `repeatable` (the value
+    // would otherwise be lost silently).
     Args(const std::vector<std::string>& words, std::set<std::string> valueOptions,
-         std::set<std::string> flagOptions);
+         std::set<std::string> flagOptions, std::set<std::string> repeatable = {});
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }

@@ -5,6 +5,8 @@
 
 #include "app/startup.h"
 #include "base/platform_paths.h"
+#include "channels/csv_texts.h"
+#include "codeplug/gbk_text.h"
 #include "files/data_file_format.h"
 
 namespace zb::cli {
@@ -17,6 +19,9 @@ bool gReadOnlySettings = false;
 void SetLanguage(int languageIndex) { gLanguage = languageIndex == kChinese ? kChinese : kEnglish; }
 int Language() { return gLanguage; }
 std::string Say(const TextTable& text) { return std::string(text[gLanguage]); }
+std::string Say(const TextTable& text, const std::vector<std::string>& values) {
+    return csvtext::FillText(text[gLanguage], values);
+}
 
 void SetReadOnlySettings(bool readOnly) { gReadOnlySettings = readOnly; }
 
@@ -59,6 +64,10 @@ std::string Printable(std::string_view text) {
         out += kHex[u & 0xF];
     }
     return out;
+}
+
+std::string RadioText(std::string_view bytes) {
+    return Printable(GbkToUtf8({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
 }
 
 int UsageError(const std::string& text) {

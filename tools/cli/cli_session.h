@@ -55,6 +55,10 @@ bool CheckDataFileName(const std::string& name);
 // terminal raw.
 std::string Printable(std::string_view text);
 
+// A radio text (bytes of the Chinese code page, GBK) as the characters it stands for, in UTF-8,
+// with control characters shown as \xNN.
+std::string RadioText(std::string_view bytes);
+
 // "zb347rx-cli: text" on stderr.
 void PrintError(const std::string& text);
 // PrintError, then the exit status of a command-line mistake (2).

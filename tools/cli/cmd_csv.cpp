@@ -7,6 +7,7 @@
 #include "cli_outputs.h"
 #include "cli_session.h"
 #include "command.h"
+#include "file_only_fields.h"
 #include "files/data_files.h"
 
 namespace zb::cli {
@@ -75,7 +76,7 @@ int RunExport(const std::vector<std::string>& words) {
         PrintError(Say(txt::CannotWrite) + " " + csvPath + ": " + reason);
         return 1;
     }
-    std::cerr << "Channels exported to " << args.positional()[1] << ": " << out.rows << ".\n";
+    std::cerr << Say(txt::Exported, {std::to_string(out.rows), args.positional()[1]}) << "\n";
     return 0;
 }
 
@@ -104,19 +105,21 @@ int RunImport(const std::vector<std::string>& words) {
     const bool dryRun = args.Flag("--dry-run");
     if (!accepted || dryRun) {
         std::cout << CsvImportReport(s->ctx, plan, false, dryRun && accepted);
-        if (plan.CanApply() && !accepted) std::cerr << "(--skip-bad imports the other rows)\n";
+        if (plan.CanApply() && !accepted) std::cerr << Say(txt::SkipBadHint) << "\n";
         return accepted ? 0 : 1;
     }
     if (unread > 0 && !args.Flag("--force")) {
         PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
         return 1;
     }
+    const Codeplug before = s->ctx.Doc;
     ApplyCsvImport(s->ctx, plan);
     if (!SaveFiles(s->ctx, path)) {
         std::cout << CsvImportReport(s->ctx, plan, false);
         return 1;
     }
     std::cout << CsvImportReport(s->ctx, plan, true);
+    NoteFileOnlyChanges(before, s->ctx.Doc);
     return 0;
 }
 

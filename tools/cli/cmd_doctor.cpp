@@ -12,8 +12,8 @@
 #include "link/cable_doctor.h"
 #include "link/doctor_texts.h"
 #include "link/port_numbers.h"
-#ifdef ZB_CLI_WITH_QT
 #include "link/radio_probe.h"
+#ifdef ZB_CLI_WITH_QT
 #include "link_runner.h"
 #endif
 
@@ -55,11 +55,12 @@ int Probe(Session& s, const Args& args) {
     Print({FindingKind::Note, std::string(msg::doctor::RadioSubject[language]),
            ProbeSettingsText(port, settings, language)},
           language);
+    if (auto warning = HandshakingFinding(settings, ctx.settings.settingsPath, language)) Print(*warning, language);
     RadioProbe probe(ctx);
     std::optional<ProbeResult> result;
     probe.Start(settings, [&result](const ProbeResult& r) { result = r; });
     if (!link.RunUntil([&result] { return result.has_value(); })) {
-        PrintError("no end of the exchange within the time-out");
+        PrintError(Say(txt::NoEndOfExchange));
         return 1;
     }
     Print(ProbeFinding(*result, ctx.identity.ModelName, language), language);
@@ -105,7 +106,11 @@ int RunDoctor(const std::vector<std::string>& words) {
 
     const bool probe = args.Value("--port") || args.Value("--device") || args.Flag("--virtual-radio") ||
                        args.Value("--virtual-radio-image");
-    if (!probe) return report.Blocked() ? 1 : 0;
+    if (!probe) {
+        const LineSettings stored{s->ctx.settings.ComPort, s->ctx.settings.Handshaking, s->ctx.settings.StopBit};
+        if (auto warning = HandshakingFinding(stored, s->ctx.settings.settingsPath, language)) Print(*warning, language);
+        return report.Blocked() ? 1 : 0;
+    }
 #ifdef ZB_CLI_WITH_QT
     return Probe(*s, args);
 #else

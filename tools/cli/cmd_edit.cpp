@@ -1,4 +1,5 @@
 // edit: channel changes through the same rules as the channel table.
+#include <cctype>
 #include <charconv>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "cli_session.h"
 #include "codeplug/tone_tables.h"
 #include "command.h"
+#include "file_only_fields.h"
 #include "files/data_files.h"
 
 namespace zb::cli {
@@ -19,6 +21,7 @@ struct FieldName {
     int code;
     int16_t ChannelRecord::*member;  // nullptr for the frequencies
     int max;                         // the largest value the rules accept (smallest 0)
+    int shownFrom = 0;               // the number the user sees for 0: the roger beeps are 1..8
 };
 
 constexpr FieldName kFields[] = {
@@ -31,7 +34,7 @@ constexpr FieldName kFields[] = {
     {"BusyFlag", kFieldBusyFlag, &ChannelRecord::BusyFlag, 1},
     {"Scan", kFieldScan, &ChannelRecord::Scan, 1},
     {"RbLock", kFieldRbLock, &ChannelRecord::RbLock, 1},
-    {"RbTone", kFieldRbTone, &ChannelRecord::RbTone, kRogerBeepCount - 1},
+    {"RbTone", kFieldRbTone, &ChannelRecord::RbTone, kRogerBeepCount - 1, 1},
     {"RepEnable", kFieldRepEnable, &ChannelRecord::RepEnable, 1},
     {"RepShift", kFieldRepShift, &ChannelRecord::RepShift, 2},
 };
@@ -64,12 +67,36 @@ std::optional<int> FieldCodeOf(const std::string& name) {
     return std::nullopt;
 }
 
-// Tone fields also take the list text ("67.0", "D023N"); every other non-frequency field an
-// integer.
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A tone as the list spells it, in any case ("off", "d023n"), or a CTCSS frequency with any
+// number of decimals ("88.50"): its index, else nothing.
+std::optional<int> ToneIndex(const std::string& value) {
+    const std::string upper = Upper(value);
+    for (int i = 0; i < kToneIndexCount; ++i)
+        if (ToneListText(i) == upper) return i;
+    // A whole number is an index; only a number with a decimal point is a frequency.
+    auto asked = value.find('.') == std::string::npos ? std::nullopt : ParseFreq(value);
+    if (!asked) return std::nullopt;
+    for (int i = 0; i < kToneIndexCount; ++i) {
+        auto listed = ToneKindOf(i) == ToneKind::Ctcss ? ParseFreq(ToneListText(i)) : std::nullopt;
+        if (listed && listed->wholeHz == asked->wholeHz && asked->rest == FreqValue::Rest::None) return i;
+    }
+    return std::nullopt;
+}
+
+// The value as the rules take it: tone fields also take the list text, the roger beep its
+// number as the user sees it (1..8); every other non-frequency field an integer.
 std::string FieldValue(int code, const std::string& value) {
     if (code == kFieldDecTone || code == kFieldEncTone) {
-        for (int i = 0; i < kToneIndexCount; ++i)
-            if (ToneListText(i) == value) return std::to_string(i);
+        if (auto i = ToneIndex(value)) return std::to_string(*i);
+    }
+    const FieldName& f = FieldOf(code);
+    if (f.shownFrom != 0) {
+        if (auto n = ParseInt(value)) return std::to_string(*n - f.shownFrom);
     }
     return value;
 }
@@ -95,7 +122,8 @@ std::string RefusedValue(const Edit& e) {
     if (!f.member) return {};
     auto v = ParseInt(FieldValue(e.field, e.value));
     if (v && *v >= 0 && *v <= f.max) return {};
-    return std::string(f.name) + " " + Say(txt::TakesRange) + " 0.." + std::to_string(f.max) +
+    return std::string(f.name) + " " + Say(txt::TakesRange) + " " + std::to_string(f.shownFrom) + ".." +
+           std::to_string(f.max + f.shownFrom) +
            (e.field == kFieldDecTone || e.field == kFieldEncTone ? " (or a tone such as 67.0)" : "");
 }
 
@@ -118,7 +146,7 @@ std::string NotAsAsked(AppContext& ctx, const Edit& e) {
     const FieldName& f = FieldOf(e.field);
     if (f.member) {
         const int now = c->*f.member;
-        return now == *ParseInt(FieldValue(e.field, e.value)) ? "" : "it holds " + std::to_string(now);
+        return now == *ParseInt(FieldValue(e.field, e.value)) ? "" : "it holds " + std::to_string(now + f.shownFrom);
     }
     // Compared in whole Hz; a cleared transmit frequency takes the receive frequency.
     const std::string held = StoredToFreqText(ctx, CleanText(e.field == kFieldRxFreq ? c->RxFreq : c->TxFreq));
@@ -138,8 +166,9 @@ const std::string kEditUsage = std::string(
     "  --channel N   1..40 (1 for a VFO)\n"
     "  --field NAME  RxFreq TxFreq DecTone EncTone Plus10k TsqFlag BusyFlag Scan RbLock RbTone\n"
     "                RepEnable RepShift\n"
-    "  --value V     a frequency in MHz, a tone (index or list text such as 67.0 or D023N),\n"
-    "                or a number; an empty RxFreq deletes the channel\n"
+    "  --value V     a frequency in MHz, a tone (index or list text such as 67.0, d023n or off,\n"
+    "                in any case), a roger beep 1..8 as the table shows it, or a number; an\n"
+    "                empty RxFreq deletes the channel\n"
     "  --force       save even when channels of the document could not be read from its\n"
     "                channel file (they are saved as empty records)\n"
     "When an edit is refused or does not take place as asked (a value out of range, a\n"
@@ -149,7 +178,7 @@ const std::string kEditUsage = std::string(
 int RunEdit(const std::vector<std::string>& words) {
     std::set<std::string> valueOptions = {"--group", "--channel", "--field", "--value"};
     valueOptions.insert(kCommonValueOptions.begin(), kCommonValueOptions.end());
-    Args args(words, valueOptions, {"--force"});
+    Args args(words, valueOptions, {"--force"}, {"--group", "--channel", "--field", "--value"});
     if (!CheckArgs(args, 1, kEditUsage.c_str())) return 2;
 
     std::vector<Edit> edits;
@@ -195,6 +224,7 @@ int RunEdit(const std::vector<std::string>& words) {
         return 1;
     }
     const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
+    const Codeplug before = ctx.Doc;
     bool allAsAsked = true;
     for (const Edit& e : edits) {
         ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(e.group);
@@ -210,7 +240,9 @@ int RunEdit(const std::vector<std::string>& words) {
         PrintError(Say(txt::NothingSaved));
         return 1;
     }
-    return SaveFiles(ctx, path) ? 0 : 1;
+    if (!SaveFiles(ctx, path)) return 1;
+    NoteFileOnlyChanges(before, ctx.Doc);
+    return 0;
 }
 
 }  // namespace

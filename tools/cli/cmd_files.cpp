@@ -80,57 +80,60 @@ int RunNew(const std::vector<std::string>& words) {
     return Save(*s, out) ? 0 : 1;
 }
 
-std::string YesNo(int v) { return v ? "yes" : "no"; }
+std::string YesNo(int v) { return Say(v ? txt::Yes : txt::No); }
 
 void PrintChannel(AppContext& ctx, const std::string& label, const ChannelRecord& c) {
-    std::cout << "  " << label << "  RX " << StoredToFreqText(ctx, CleanText(c.RxFreq))
-              << "  TX " << StoredToFreqText(ctx, CleanText(c.TxFreq))
-              << "  DEC " << ToneListText(c.DecTone) << "  ENC " << ToneListText(c.EncTone)
-              << "  TSQ " << YesNo(c.TsqFlag) << "  BUSY " << YesNo(c.BusyFlag)
-              << "  SCAN " << YesNo(c.Scan) << "  RB " << c.RbTone + 1 << "  RB-LOCK "
-              << YesNo(c.RbLock) << "  REP " << YesNo(c.RepEnable) << "  SHIFT "
-              << (c.RepShift == 1 ? "+100K" : c.RepShift == 2 ? "-100K" : "off") << "\n";
+    std::cout << "  " << label << "  " << Say(txt::Rx) << " " << StoredToFreqText(ctx, CleanText(c.RxFreq))
+              << "  " << Say(txt::Tx) << " " << StoredToFreqText(ctx, CleanText(c.TxFreq)) << "  "
+              << Say(txt::Dec) << " " << ToneListText(c.DecTone) << "  " << Say(txt::Enc) << " "
+              << ToneListText(c.EncTone) << "  TSQ " << YesNo(c.TsqFlag) << "  BUSY " << YesNo(c.BusyFlag)
+              << "  " << Say(txt::ScanLabel) << " " << YesNo(c.Scan) << "  RB " << c.RbTone + 1 << "  RB-LOCK "
+              << YesNo(c.RbLock) << "  REP " << YesNo(c.RepEnable) << "  " << Say(txt::ShiftLabel) << " "
+              << (c.RepShift == 1 ? "+100K" : c.RepShift == 2 ? "-100K" : Say(txt::ShiftOff)) << "\n";
 }
+
+std::string Validity(int valid) { return Say(valid > 0 ? txt::Valid : txt::NotValid); }
 
 void PrintReadable(AppContext& ctx, const std::string& path) {
     const CodeplugData& d = ctx.Doc.Data;
-    std::cout << Printable(FileNamePart(path)) << ": version " << Printable(CleanText(d.Version))
-              << ", model " << Printable(DisplayModelName(ctx.identity.ModelName)) << ", band "
-              << ctx.identity.BandText << "\n";
+    std::cout << Printable(FileNamePart(path)) << ": " << Say(txt::Version) << " " << RadioText(CleanText(d.Version))
+              << ", " << Say(txt::Model) << " " << RadioText(DisplayModelName(ctx.identity.ModelName)) << ", "
+              << Say(txt::Band) << " " << ctx.identity.BandText << "\n";
     for (int g = 0; g < kGroupCount; ++g) {
         const GroupRecord& group = d.Groups[g];
         const int used = std::clamp<int>(group.ChannelCount, 0, kChannelsPerGroup);
-        std::cout << "Group " << g + 1 << " \"" << Printable(CleanText(group.Name)) << "\" "
-                  << (group.Valid > 0 ? "valid" : "not valid") << ", " << used
-                  << (used == 1 ? " channel" : " channels") << "\n";
+        std::cout << Say(txt::Group) << " " << g + 1 << " \"" << RadioText(CleanText(group.Name)) << "\" "
+                  << Validity(group.Valid) << ", " << used << " " << Say(used == 1 ? txt::OneChannel : txt::Channels)
+                  << "\n";
         int numberless = 0;  // blank records are no channel: counted, not listed
         for (int j = 0; j < used; ++j) {
             const ChannelRecord& c = ctx.Doc.Channels[j][g];
-            if (HasChannelNumber(c)) PrintChannel(ctx, "CH " + std::to_string(c.ChNo), c);
+            if (HasChannelNumber(c)) PrintChannel(ctx, Say(txt::ChannelShort) + " " + std::to_string(c.ChNo), c);
             else ++numberless;
         }
         if (numberless > 0)
             std::cout << "  " << numberless << " " << Say(txt::RecordsWithoutNumber) << "\n";
     }
-    std::cout << "VFO0 " << (d.VfoAValid ? "valid" : "not valid") << "\n";
+    std::cout << "VFO0 " << Validity(d.VfoAValid) << "\n";
     PrintChannel(ctx, "VFO0", d.VfoA);
-    std::cout << "VFO1 " << (d.VfoBValid ? "valid" : "not valid") << "\n";
+    std::cout << "VFO1 " << Validity(d.VfoBValid) << "\n";
     PrintChannel(ctx, "VFO1", d.VfoB);
     const auto& reset = d.OptionSettings.ResetSelect;
-    std::cout << "Reset: band 0 group " << reset[0] << " channel " << reset[1] << ", band 1 group "
-              << reset[2] << " channel " << reset[3] << "\n";
+    std::cout << Say(txt::ResetLine, {std::to_string(reset[0]), std::to_string(reset[1]), std::to_string(reset[2]),
+                                      std::to_string(reset[3])})
+              << "\n";
     for (int t = 0; t < kRogerBeepCount; ++t) {
         const RogerBeepRecord& rb = d.RogerBeepTones[t];
-        std::cout << "Roger beep " << t + 1 << ": repeat " << rb.RecycleTimes << ", pause "
-                  << rb.InterTime * 10 << " ms, tones";
+        std::cout << Say(txt::RogerBeepLine, {std::to_string(t + 1), std::to_string(rb.RecycleTimes),
+                                              std::to_string(rb.InterTime * 10)});
         for (const ToneEntry& e : rb.Tone)
             if (e.ToneLength > 0) std::cout << " " << e.ToneFreq * 10 << "/" << e.ToneLength * 10;
         std::cout << "\n";
     }
     const auto& message = d.OptionSettings.EmbeddedMessage;
-    std::cout << "Message: \"" << Printable(CleanText(message.MessageLine1)) << "\" \""
-              << Printable(CleanText(message.MessageLine2)) << "\"  Power-on text: \""
-              << Printable(CleanText(d.OptionSettings.OptionFeatures.PowerOnText)) << "\"\n";
+    std::cout << Say(txt::MessageLabel) << ": \"" << RadioText(CleanText(message.MessageLine1)) << "\" \""
+              << RadioText(CleanText(message.MessageLine2)) << "\"  " << Say(txt::PowerOnLabel) << ": \""
+              << RadioText(CleanText(d.OptionSettings.OptionFeatures.PowerOnText)) << "\"\n";
 }
 
 int RunShow(const std::vector<std::string>& words) {

@@ -85,14 +85,14 @@ void PrintRecord(const AppContext& ctx) {
     };
     for (const Row& r : kUpperRows) {
         switch (r.shows) {
-            case Shows::Field: line("", r.label, Printable(ctx.Rmg.*r.field)); break;
+            case Shows::Field: line("", r.label, RadioText(ctx.Rmg.*r.field)); break;
             case Shows::RadioType: line("", r.label, kRadioTypeText); break;
             // Band flag B of the status block just read.
             case Shows::Band: line("", r.label, BandTextOf(ctx.link.BandFlagB)); break;
         }
     }
     std::cout << kDealerFrame[lang] << "\n";
-    for (const Row& r : kDealerRows) line("  ", r.label, Printable(ctx.Rmg.*r.field));
+    for (const Row& r : kDealerRows) line("  ", r.label, RadioText(ctx.Rmg.*r.field));
 }
 
 int RunInfo(const std::vector<std::string>& words) {
@@ -147,8 +147,7 @@ int RunRadioInfo(const std::vector<std::string>& words) {
     if (!link.ok()) return 2;
     StoreRadioInfo(s->ctx.Doc.Data.ModelInfo, model, *band, serial, version);
     if (!link.Run(WriteRadioInfo)) return 1;
-    std::cout << "Radio information written: model " << model << ", " << *band << ", serial number "
-              << serial << ", version " << version << "\n";
+    std::cout << Say(txt::InfoWritten, {model, *band, serial, version}) << "\n";
     return 0;
 }
 

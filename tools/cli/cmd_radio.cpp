@@ -42,9 +42,9 @@ std::string Hex(int value, int digits) {
 void KeepBackup(const AppContext& ctx) {
     std::string error;
     if (auto files = KeepReadBackup(ctx, &error)) {
-        std::cerr << "backup: " << files->image << "\n";
+        std::cerr << Say(txt::Backup) << ": " << files->image << "\n";
     } else {
-        PrintError("warning: no backup of this read was kept: " + error);
+        PrintError(Say(txt::NoBackup) + " " + error);
     }
 }
 
@@ -68,9 +68,9 @@ int RunRead(const std::vector<std::string>& words) {
 int Verify(Session& s, LinkRunner& link) {
     const CodeplugImage written = s.ctx.Image;
     const Codeplug document = s.ctx.Doc;
-    std::cerr << "Verifying: reading the radio back\n";
+    std::cerr << Say(txt::Verifying) << "\n";
     if (!link.Run(ReadFromRadio)) {
-        PrintError("verify: the radio could not be read back");
+        PrintError(Say(txt::NotReadBack));
         return 1;
     }
     for (int a = layout::kWriteStart; a < layout::kWriteEnd; ++a) {
@@ -84,12 +84,10 @@ int Verify(Session& s, LinkRunner& link) {
         for (const std::string& line : DiffCodeplugs(s.ctx, DecodedOver(document, written),
                                                      DecodedOver(document, readBack)))
             std::cerr << "verify: " << line << "\n";
-        PrintError("verify: the radio differs from what was written at " + Hex(a, 4) + " (written " +
-                   Hex(written[a], 2) + ", read " + Hex(s.ctx.Image[a], 2) + ")");
+        PrintError(Say(txt::DiffersAt, {Hex(a, 4), Hex(written[a], 2), Hex(s.ctx.Image[a], 2)}));
         return 1;
     }
-    std::cerr << "Verified: " << Hex(layout::kWriteStart, 4) << " to " << Hex(layout::kWriteEnd - 1, 4)
-              << " match.\n";
+    std::cerr << Say(txt::Verified, {Hex(layout::kWriteStart, 4), Hex(layout::kWriteEnd - 1, 4)}) << "\n";
     return 0;
 }
 

@@ -173,7 +173,7 @@ int RunSort(const std::vector<std::string>& words) {
 }
 
 int RunDelete(const std::vector<std::string>& words) {
-    Args args(words, With({"--group", "--channel"}), {"--force"});
+    Args args(words, With({"--group", "--channel"}), {"--force"}, {"--channel"});
     if (!CheckArgs(args, 1, kDeleteUsage.c_str())) return 2;
     const auto group = RequiredNumber(args, "--group", 1, kGroupCount);
     if (!group) return 2;

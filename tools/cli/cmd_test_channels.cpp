@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <map>
+#include <string>
 
 #include "cli_session.h"
 #include "command.h"
@@ -21,8 +21,10 @@ namespace {
 const std::string kUsage =
     "Usage: zb347rx-cli test-channels FILE.dat [options]\n"
     "Puts the radio into its test mode, prints its test channels beside the test frequencies of\n"
-    "FILE.dat and leaves test mode again (signalling 1). Exit status 0 when they match, 1 with\n"
-    "the program's message when they do not or the radio does not answer.\n" +
+    "FILE.dat entry by entry (as the check compares them: channel number and frequencies in\n"
+    "list order; \"<>\" marks an entry that differs) and leaves test mode again (signalling 1).\n"
+    "Exit status 0 when they match, 1 with the program's message when they do not or the radio\n"
+    "does not answer.\n" +
     std::string(kLinkOptionsUsage) + kCommonUsage;
 
 // Once the channels matched the test window would open; here the radio leaves test mode.
@@ -35,26 +37,29 @@ private:
     AppContext& ctx_;
 };
 
+// Entry by entry, as the check compares them: a row is marked "<>" when the check found it
+// different, so the table and the verdict never disagree.
 void PrintChannels(const AppContext& ctx) {
-    struct Row {
-        std::string radioRx = "-", radioTx = "-", fileRx = "-", fileTx = "-";
-    };
-    std::map<int, Row> rows;
-    for (const TestChannel& c : ctx.testMode.channels) {
-        rows[c.number].radioRx = TestFreqText(c.rx);
-        rows[c.number].radioTx = TestFreqText(c.tx);
-    }
-    const auto& o = ctx.Doc.Data.OptionSettings;
-    for (int i = 0; i < std::clamp<int>(o.TestFreqCount, 0, kTestChannelCount); ++i) {
-        const auto& e = o.TestFreqList[i];
-        rows[e.ChNo].fileRx = TestFreqText(e.RxFreq.Raw());
-        rows[e.ChNo].fileTx = TestFreqText(e.TxFreq.Raw());
-    }
-    std::printf("%-4s %-11s %-11s %-11s %s\n", "CH", "RADIO RX", "RADIO TX", "FILE RX", "FILE TX");
-    for (const auto& [number, r] : rows) {
-        const bool same = r.radioRx == r.fileRx && r.radioTx == r.fileTx;
-        std::printf("%-4d %-11s %-11s %-11s %s%s\n", number, r.radioRx.c_str(), r.radioTx.c_str(),
-                    r.fileRx.c_str(), r.fileTx.c_str(), same ? "" : "   <>");
+    const auto& channels = ctx.testMode.channels;
+    const auto& list = ctx.Doc.Data.OptionSettings.TestFreqList;
+    const size_t fileCount = static_cast<size_t>(DocumentTestFreqCount(ctx));
+    std::printf("%-3s %-4s %-11s %-11s %-4s %-11s %s\n", "#", "CH", "RADIO RX", "RADIO TX", "CH", "FILE RX",
+                "FILE TX");
+    for (size_t i = 0; i < std::max(channels.size(), fileCount); ++i) {
+        std::string radioCh = "-", radioRx = "-", radioTx = "-", fileCh = "-", fileRx = "-", fileTx = "-";
+        if (i < channels.size()) {
+            radioCh = std::to_string(channels[i].number);
+            radioRx = TestFreqText(channels[i].rx);
+            radioTx = TestFreqText(channels[i].tx);
+        }
+        if (i < fileCount) {
+            fileCh = std::to_string(list[i].ChNo);
+            fileRx = TestFreqText(list[i].RxFreq.Raw());
+            fileTx = TestFreqText(list[i].TxFreq.Raw());
+        }
+        std::printf("%-3zu %-4s %-11s %-11s %-4s %-11s %s%s\n", i + 1, radioCh.c_str(), radioRx.c_str(),
+                    radioTx.c_str(), fileCh.c_str(), fileRx.c_str(), fileTx.c_str(),
+                    TestChannelEntryMatches(ctx, i) ? "" : "   <>");
     }
     std::fflush(stdout);
 }
@@ -74,7 +79,7 @@ int RunTestChannels(const std::vector<std::string>& words) {
     ctx.testModeViews = &ctx.defaultTestModeViews;
     if (!ctx.testMode.channelsChecked) return 1;  // the radio did not get that far
     PrintChannels(ctx);
-    if (!left) PrintError("the radio did not confirm leaving test mode");
+    if (!left) PrintError(Say(txt::NotLeft));
     return ctx.testMode.channelsMatch && left ? 0 : 1;
 }
 

@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "codeplug/gbk_text.h"
 #include "codeplug/record_fields.h"
 #include "codeplug/text_util.h"
 
 namespace zb::cli {
 namespace {
 
-// Texts are single-byte codes: bytes above 127 and control characters are written as \u00XX so
-// the output is valid JSON (and UTF-8) whatever a damaged file holds.
+// Radio texts are bytes of the Chinese code page (GBK): they are written as the characters they
+// stand for, in UTF-8. Control characters are written as \u00XX, so the output is valid JSON
+// whatever a damaged file holds.
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x20 || c > 0x7E) {
+        } else if (c < 0x20 || c == 0x7F) {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
             out += buffer;
@@ -28,15 +30,34 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
+bool PlainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+std::string HexText(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+    }
+    return out;
+}
+
 class JsonWriter {
 public:
     std::string out;
 
     void Field(const char* name, const int16_t& v) { Value(name, std::to_string(v)); }
     void Field(const char* name, const int32_t& v) { Value(name, std::to_string(v)); }
+    // A text that is not plain ASCII also gets its bytes in hexadecimal as NAMEBytes, for a
+    // script that needs them exactly (a byte the code page has no character for shows as U+FFFD).
     template <std::size_t N>
     void Field(const char* name, const FixedText<N>& t) {
-        Value(name, Quoted(CleanText(t)));
+        const std::string text = CleanText(t);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+        Value(name, Quoted(GbkToUtf8({bytes, text.size()})));
+        if (!PlainAscii(text)) Value((std::string(name) + "Bytes").c_str(), Quoted(HexText(text)));
     }
     template <class F>
     void Object(const char* name, F visit) {

@@ -18,6 +18,7 @@
 #include "codeplug/image_layout.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
+#include "testmode/testmode_engine.h"
 
 namespace zb::cli {
 namespace {
@@ -56,7 +57,7 @@ void TerminalProgress::SetProgress(int percent) {
     if (!terminal_ || (pending_ && percent == shown_)) return;
     shown_ = percent;
     std::cerr << "\r" << caption_;
-    if (radio_ > 0) std::cerr << " (radio " << radio_ << ")";
+    if (radio_ > 0) std::cerr << " (" << Say(txt::RadioWord) << " " << radio_ << ")";
     std::cerr << ": " << percent << "%   " << std::flush;
     pending_ = true;
 }
@@ -214,8 +215,13 @@ bool LinkRunner::Run(void (*start)(AppContext&), const std::string& blockCaption
     const bool done = !busy();
     if (!done) {
         progress_->EndLine();
-        PrintError("no end of the conversation within the time-out");
-        EndSequence(ctx, false);
+        PrintError(Say(txt::NoEnd));
+        // Test mode is given up as the program gives it up: the radio is told to release the
+        // transmitter and leave test mode, and the engine's timers stop.
+        if (ctx.link.CommMode == kModeTestMode)
+            LeaveTestModeNow(ctx);
+        else
+            EndSequence(ctx, false);
     }
     if (showBlocks && done && ctx.link.lastSucceeded) progress_->SetProgress(100);
     progress_->EndLine();

@@ -72,6 +72,8 @@ void FrmCableCheck::StartProbe(int port) {
                                  ProbeSettingsText(name, settings, language)},
                                 language)) +
                "\n";
+    if (auto warning = HandshakingFinding(settings, ctx_.settings.settingsPath, language))
+        report_ += Qs(FormatFinding(*warning, language)) + "\n";
     text_->setPlainText(report_ + Qs(FillText(dm::Probing[language], {name})));
     close_->setEnabled(false);
     probe_ = std::make_unique<RadioProbe>(ctx_);
