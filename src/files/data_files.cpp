@@ -187,6 +187,9 @@ bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) 
         ctx.prompter->Show(Text(ctx, msg::MissingVersion), Icon::Critical);
         return false;
     }
+    // The file is good: only now do the windows of the previous document close (committing
+    // what they hold), so a refused file leaves them as they were.
+    ctx.shellViews->CloseAllChildren();
     int unread = 0;
     ctx.Stage = ParseFileBytes(*data, ReadChannelFile(path), &unread);
     ctx.Stage.Data.Version.Set(kSoftwareVersion);

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -264,9 +265,11 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
 }  // namespace
 
 constexpr const char* kUsage =
-    "Usage: zb347rx-screenshots OUTPUT-FOLDER [--scale F]\n"
+    "Usage: zb347rx-screenshots OUTPUT-FOLDER [--scale F] [--ui-scale F]\n"
     "Writes pictures of every window, in English and Chinese, into OUTPUT-FOLDER.\n"
-    "  --scale F   size factor of the pictures, above 0 and at most 4 (default 1)\n"
+    "  --scale F      size factor of the pictures, above 0 and at most 4 (default 1)\n"
+    "  --ui-scale F   draws the windows at the display scale F (as QT_SCALE_FACTOR does),\n"
+    "                 1 to 4, for checking their layout at 150 % and the like\n"
     "A folder whose name starts with \"-\" follows \"--\".\n";
 
 int main(int argc, char** argv) {
@@ -276,6 +279,16 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
+    }
+    // The display scale must be known before the application starts.
+    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) != "--ui-scale") continue;
+        const double scale = std::atof(argv[i + 1]);
+        if (scale < 1.0 || scale > 4.0) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZB_347RX");
@@ -291,6 +304,8 @@ int main(int argc, char** argv) {
             options.scale = args[++i].toDouble();
         } else if (!onlyFolder && args[i].startsWith("--scale=")) {
             options.scale = args[i].mid(8).toDouble();
+        } else if (!onlyFolder && args[i] == "--ui-scale" && i + 1 < args.size()) {
+            ++i;  // taken before the application started
         } else if (options.outFolder.isEmpty() && (onlyFolder || !args[i].startsWith("-"))) {
             options.outFolder = args[i];
         } else {
