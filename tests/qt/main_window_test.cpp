@@ -27,6 +27,7 @@
 
 #include "app/document_lifecycle.h"
 #include "app/ui/qt_translations.h"
+#include "base/file_util.h"
 #include "base/ini_file.h"
 #include "files/data_files.h"
 #include "link/serial_line.h"
@@ -329,6 +330,28 @@ TEST_F(MainWindow, DocumentCommandsThroughTheMenus) {
     EXPECT_EQ(prompts.messages.size(), asked);
     EXPECT_EQ(tableMade, tables + 1);
     EXPECT_EQ(Title(), "ZB_347RX[Data File:radio.dat]");  // New keeps the path
+}
+
+// An Open that fails (no such file, a file of no known version) leaves the document and its
+// windows as they were.
+TEST_F(MainWindow, FailedOpenLeavesTheWindowsAsTheyWere) {
+    Open();
+    main->ShowChild(kOptFeaturesKey);
+    const QStringList before = Keys();
+    ASSERT_EQ(before.size(), 2);
+    const int tables = tableMade;
+    const std::string garbage = dir / "garbage.dat";
+    ASSERT_TRUE(WriteFileAtomically(garbage, std::string(1653, 'x')));
+    for (const std::string& path : {dir / "missing.dat", garbage}) {
+        SCOPED_TRACE(path);
+        nextFile = path;
+        prompts.messages.clear();
+        Action("mnuFileOpen")->trigger();
+        ASSERT_EQ(prompts.messages.size(), 1u);  // the reason, nothing else
+        EXPECT_EQ(Keys(), before);
+        EXPECT_EQ(tableMade, tables);
+        EXPECT_EQ(Title(), "ZB_347RX[Data File:new.dat]");
+    }
 }
 
 TEST_F(MainWindow, FailureInsideAnOperationShowsItsTraceNameAndGoesOn) {
