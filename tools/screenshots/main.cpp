@@ -35,6 +35,7 @@
 #include "app/ui/ui_text.h"
 #include "base/text_table.h"
 #include "channels/channel_edit.h"
+#include "channels/ui/csv_import_dialog.h"
 #include "channels/ui/frm_print_list.h"
 #include "codeplug/tone_tables.h"
 #include "link/link_radio_commands.h"
@@ -223,6 +224,16 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
         {"FrmRadioInfo", [&] { return new zb::ui::FrmRadioInfo(ctx, main.get()); }},
         // The service windows' dialog (their child windows are drawn with the editors above).
         {"FrmPrintList", [&] { return new zb::ui::FrmPrintList(ctx, main.get()); }},
+        // The CSV import report with refused rows and columns this radio has no place for.
+        {"FrmCsvImport",
+         [&] {
+             std::string csv = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep,Power,"
+                               "URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+             csv += "1,Home,28.400000,,0.000000,Tone,88.5,FM,5.00,,,,,\n";
+             csv += "2,Far,31.000000,,0.000000,,88.5,FM,5.00,,,,,\n";
+             csv += "3,Split,29.620000,off,0.100000,,88.5,FM,5.00,,,,,\n";
+             return new zb::ui::FrmCsvImport(ctx, csv, 2, main.get());
+         }},
     };
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QWidget> dialog(make());
