@@ -68,6 +68,32 @@ bool SameOptions(const CodeplugData& a, const CodeplugData& b) {
            a.OptionSettings.ResetSelect == b.OptionSettings.ResetSelect;
 }
 
+// The records only the service windows edit (key assignment, scan information, DTMF and its
+// autodial memory, FleetSync and its fleet list), the test frequencies and the extended option
+// bytes: texts after CleanText, everything else as stored.
+bool SameServiceRecords(const CodeplugData& a, const CodeplugData& b) {
+    const OptionSettingsRecord& oa = a.OptionSettings;
+    const OptionSettingsRecord& ob = b.OptionSettings;
+    DtmfSettingsRecord da = oa.DtmfSettings;
+    const DtmfSettingsRecord& db = ob.DtmfSettings;
+    if (CleanText(da.IdCode) != CleanText(db.IdCode) ||
+        CleanText(da.StunCode) != CleanText(db.StunCode))
+        return false;
+    da.IdCode = db.IdCode;
+    da.StunCode = db.StunCode;
+    if (!(da == db)) return false;
+    for (std::size_t i = 0; i < oa.DtmfMemory.size(); ++i)
+        if (oa.DtmfMemory[i].Row != ob.DtmfMemory[i].Row ||
+            CleanText(oa.DtmfMemory[i].Digits) != CleanText(ob.DtmfMemory[i].Digits))
+            return false;
+    return oa.KeyAssignment == ob.KeyAssignment && oa.ScanInfo == ob.ScanInfo &&
+           oa.DtmfMemoryCount == ob.DtmfMemoryCount &&
+           oa.FleetSyncSettings == ob.FleetSyncSettings &&
+           oa.FleetSyncStatusCount == ob.FleetSyncStatusCount &&
+           oa.FleetSyncStatus == ob.FleetSyncStatus && oa.TestFreqCount == ob.TestFreqCount &&
+           oa.TestFreqList == ob.TestFreqList && a.OptionFeaturesExt == b.OptionFeaturesExt;
+}
+
 // Unsaved changes are offered for saving first: true when the caller may go on (saved, or the
 // user chose No), false for Cancel and for a save that failed.
 bool SaveChangesFirst(AppContext& ctx) {
@@ -86,7 +112,7 @@ bool IsSaved(const AppContext& ctx) {
     const CodeplugData& s = ctx.Stage.Data;
     return SameGroups(ctx.Doc, ctx.Stage) && SameChannel(d.VfoA, s.VfoA) &&
            SameChannel(d.VfoB, s.VfoB) && d.VfoAValid == s.VfoAValid &&
-           d.VfoBValid == s.VfoBValid && SameOptions(d, s);
+           d.VfoBValid == s.VfoBValid && SameOptions(d, s) && SameServiceRecords(d, s);
 }
 
 void ResetDocumentState(AppContext& ctx) {
@@ -97,6 +123,7 @@ void ResetDocumentState(AppContext& ctx) {
 void LoadNewDoc(AppContext& ctx) {
     ctx.shellViews->CloseAllChildren();
     LoadTemplate(ctx, kNewDocTemplate);
+    ctx.document.unreadChannels = 0;
     ctx.shellViews->ApplyLanguage();
     ctx.shellViews->OpenChannelWindow();
     SetDocumentCaption(ctx);
@@ -134,9 +161,14 @@ bool OpenDocument(AppContext& ctx) {
 bool OpenDocumentFile(AppContext& ctx, const std::string& path) {
     const std::string previous = ctx.document.path;
     ctx.document.path = path;
-    ctx.shellViews->CloseAllChildren();
-    if (GuardedLoad(ctx, path)) return true;
-    // The document is still the previous one: keep saving it where it came from.
+    // GuardedLoad closes the child windows only once the file is found good.
+    int unread = 0;
+    if (GuardedLoad(ctx, path, &unread)) {
+        ctx.document.unreadChannels = unread;
+        return true;
+    }
+    // The document and its windows are still the previous ones: keep saving it where it came
+    // from.
     ctx.document.path = previous;
     return false;
 }
@@ -165,13 +197,15 @@ bool InitialSetting(AppContext& ctx) {
         return false;
     ctx.shellViews->CloseAllChildren();
     LoadTemplate(ctx, kFactoryTemplate);
+    ctx.document.unreadChannels = 0;
     ctx.shellViews->OpenChannelWindow();
     ctx.shellViews->ArrangeCascade();
     return true;
 }
 
 bool QueryExit(AppContext& ctx) {
-    if (ConversationRunning(ctx)) return false;
+    // Test mode is left by the caller once the program may close.
+    if (ConversationRunning(ctx) && ctx.link.CommMode != kModeTestMode) return false;
     return SaveChangesFirst(ctx);
 }
 

@@ -10,8 +10,10 @@ namespace zb {
 
 struct AppContext;
 
-// True when the document equals the staging copy in every field that counts as a change;
-// channels of a group are matched by ChNo, so their order does not matter.
+// True when the document equals the staging copy in every field a window can change (the
+// channels, VFOs, groups, options, roger beeps, reset selection, model information, and the
+// records of the service windows); channels of a group are matched by ChNo, so their order
+// does not matter. The current group and the data file version do not count.
 bool IsSaved(const AppContext& ctx);
 
 // The state of a program that has just started: the untitled "new.dat", the radio link at rest.
@@ -34,9 +36,9 @@ bool WriteDocument(AppContext& ctx);
 // Initial Setting: asks "All data will be cleared." first, then loads the factory setting.
 bool InitialSetting(AppContext& ctx);
 
-// Whether the program may close now. Never while a conversation with the radio runs; with
-// unsaved changes asks as Open does (Yes saves to the document path, Cancel or a failed save
-// keeps the program open).
+// Whether the program may close now. Never while a conversation with the radio runs (test mode
+// is none: the caller leaves it after this); with unsaved changes asks as Open does (Yes saves
+// to the document path, Cancel or a failed save keeps the program open).
 bool QueryExit(AppContext& ctx);
 
 }  // namespace zb

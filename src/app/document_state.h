@@ -1,5 +1,5 @@
 #pragma once
-// The open document's path and untitled flag.
+// The open document's path and untitled flag, and how many channels its channel file lacked.
 
 #include <string>
 
@@ -8,6 +8,9 @@ namespace zb {
 struct DocumentState {
     std::string path = "new.dat";
     bool untitled = true;
+    // Channels the channel file of the opened data file was too short for: a write to the
+    // radio would erase them there. Set by Open, cleared when another document replaces it.
+    int unreadChannels = 0;
 };
 
 }  // namespace zb

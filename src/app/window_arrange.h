@@ -4,15 +4,11 @@
 
 #include <vector>
 
+#include "base/screen_fit.h"
+
 namespace zb {
 
-struct ChildRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const ChildRect&) const = default;
-};
+using ChildRect = ScreenRect;
 
 // Tile horizontally: each child as wide as the area, stacked from the top. Tile vertically:
 // each as high as the area, side by side from the left. The last child takes the pixels

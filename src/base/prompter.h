@@ -18,6 +18,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     std::string title;   // empty: the program's own title
     std::string detail;  // optional detail text (e.g. why a port cannot be opened)
+    // The button Enter presses; when it is none of the buttons, the first one.
+    Answer defaultAnswer = Answer::Ok;
 };
 
 // The answer of the first button of a set (OK, Yes, Retry).

@@ -1,5 +1,6 @@
 // Channel and VFO slots of the radio image.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -125,11 +126,37 @@ void EncodeVfos(const CodeplugData& data, CodeplugImage& image) {
     WriteSlot(image.data() + kVfoBSlot, data.VfoB);
 }
 
-// Used channels in ascending ChNo order. Entries keep the fields the image does not hold
-// (Plus10k, RbLock, RepEnable, RepShift, spares). Transmit bytes that are not BCD clear TxFreq
-// rather than leaving the frequency of whatever channel the entry held before.
+namespace {
+
+// The fields a channel keeps only in the data file, carried from the channel with the same
+// number that the group held before the read.
+void KeepFileOnlyFields(const ChannelRecord& from, ChannelRecord& to) {
+    to.Plus10k = from.Plus10k;
+    to.RbLock = from.RbLock;
+    to.RepEnable = from.RepEnable;
+    to.RepShift = from.RepShift;
+    to.Spare1 = from.Spare1;
+    to.Spare2 = from.Spare2;
+}
+
+}  // namespace
+
+// Used channels in ascending ChNo order. The fields the image does not hold (Plus10k, RbLock,
+// RepEnable, RepShift, spares) stay with their channel: a channel number the group already used
+// keeps that channel's values wherever its entry was; any other channel starts with them off, as
+// a new channel does, so nothing of whichever channel held the entry before is carried over.
+// Transmit bytes that are not BCD clear TxFreq for the same reason.
 void DecodeChannels(const CodeplugImage& image, Codeplug& doc) {
     for (int g = 0; g < kGroupCount; ++g) {
+        // The group's channels before the read, found by channel number.
+        std::array<ChannelRecord, kChannelsPerGroup> previous{};
+        const int before = UsedChannels(doc.Data, g);
+        for (int j = 0; j < before; ++j) previous[static_cast<std::size_t>(j)] = doc.Channels[j][g];
+        const auto previousEnd = previous.begin() + before;
+        auto sameNumber = [&](int n) {
+            return std::find_if(previous.begin(), previousEnd,
+                                [n](const ChannelRecord& p) { return p.ChNo == n; });
+        };
         int count = 0;
         for (int n = 1; n <= kChannelsPerGroup; ++n) {
             if (!TestBit(image, kUsedBitmap, ChannelBit(g, n))) continue;
@@ -138,6 +165,8 @@ void DecodeChannels(const CodeplugImage& image, Codeplug& doc) {
             if (!rx) continue;  // no receive frequency: the channel is dropped
             ChannelRecord& c = doc.Channels[count][g];
             ++count;
+            c = ChannelRecord{};
+            if (const auto old = sameNumber(n); old != previousEnd) KeepFileOnlyFields(*old, c);
             c.Scan = TestBit(image, kScanBitmap, ChannelBit(g, n)) ? 1 : 0;
             c.Valid = 1;
             c.ChNo = static_cast<int16_t>(n);

@@ -43,6 +43,8 @@ public:
     virtual ~ToneOutput() = default;
     virtual void Sound(int frequencyHz, int durationMs) = 0;
     virtual void Silence() = 0;
+    // False when no sound device was found: every tone is silent.
+    virtual bool HasDevice() const { return true; }
 };
 
 // Plays a sequence step by step. The repeat count and the pause are taken when Play starts;

@@ -273,6 +273,9 @@ bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) 
         ctx.prompter->Ask(m);
         return false;
     }
+    // The file is good: only now do the windows of the previous document close (committing
+    // what they hold), so a refused file leaves them as they were.
+    ctx.shellViews->CloseAllChildren();
     int unread = 0;
     std::string channelError;
     ctx.Stage = ParseFileBytes(*data, ReadChannelFile(path, &channelError), &unread);

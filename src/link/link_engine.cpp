@@ -1,6 +1,7 @@
 #include "link/link_engine.h"
 
 #include <memory>
+#include <string>
 
 #include "app/context.h"
 #include "base/timer.h"
@@ -391,6 +392,20 @@ std::string PortFailureDetail(const AppContext& ctx, const std::string& reason) 
     return reason.empty() ? hint : reason + "\n" + hint;
 }
 
+// A document whose channel file lacked channels would erase them from the radio: the user
+// says so explicitly (No is the default).
+bool WriteDespiteUnreadChannels(AppContext& ctx) {
+    const int unread = ctx.document.unreadChannels;
+    if (unread <= 0) return true;
+    Message m;
+    m.text = Text(ctx, msg::UnreadChannelsWriteCount) + " " + std::to_string(unread) + "\r\n" +
+             Text(ctx, msg::UnreadChannelsWriteQuestion);
+    m.icon = Icon::Warning;
+    m.buttons = Buttons::YesNo;
+    m.defaultAnswer = Answer::No;
+    return ctx.prompter->Ask(m) == Answer::Yes;
+}
+
 }  // namespace
 
 bool OpenConfiguredPort(AppContext& ctx, std::string* reason) {
@@ -579,6 +594,7 @@ void EndSequence(AppContext& ctx, bool success) {
         ctx.shellViews->ApplyLanguage();
         ctx.document.path = "new.dat";
         ctx.document.untitled = true;
+        ctx.document.unreadChannels = 0;
         ctx.shellViews->OpenChannelWindow();
         ctx.shellViews->ArrangeCascade();
         UserWait wait(ctx);  // the backup may ask; a reply meanwhile must not end the read again
@@ -673,7 +689,9 @@ void StartWriteConversation(AppContext& ctx, bool group) {
         l.CommMode = kModeIdle;
         return;
     }
-    if (ctx.prompter->Ask(Text(ctx, msg::WriteQuestion), Icon::Question, Buttons::OkCancel) != Answer::Ok) {
+    if (ctx.prompter->Ask(Text(ctx, msg::WriteQuestion), Icon::Question, Buttons::OkCancel) !=
+                Answer::Ok ||
+        !WriteDespiteUnreadChannels(ctx)) {
         ctx.line->Close();
         l.CommMode = kModeIdle;
         return;

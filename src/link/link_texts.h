@@ -10,6 +10,13 @@ inline constexpr TextTable ReadQuestion{"Read data from radio.\r\nDo you wish co
                                         "从对讲机读取数据。\r\n是否继续？"};
 inline constexpr TextTable WriteQuestion{"Write data to radio.\r\nDo you wish continue?",
                                          "向对讲机写入数据。\r\n是否继续？"};
+// Asked before writing a document whose channel file lacked channels; the number follows the
+// first line.
+inline constexpr TextTable UnreadChannelsWriteCount{"Channels not read from the channel file:",
+                                                    "未能从信道文件读取的信道数："};
+inline constexpr TextTable UnreadChannelsWriteQuestion{
+    "These channels will be erased from the radio.\r\nWrite anyway?",
+    "这些信道将从对讲机中被清除。\r\n仍然写入吗？"};
 inline constexpr TextTable RetryQuestion{"Check Connection. Retry or Cancel?",
                                          "检测连接。重试或取消？"};
 inline constexpr TextTable ReadCompleted{"Read Data Completed.", "读取数据完成。"};

@@ -20,6 +20,12 @@ void SendList::Take() {
     if (!Empty()) read_ = Next(read_);
 }
 
+bool SendList::Waiting(int16_t function) const {
+    for (int i = read_; i != write_; i = Next(i))
+        if (slots_[static_cast<std::size_t>(i)][0] == function) return true;
+    return false;
+}
+
 void SendList::StepBack() {
     read_ = Prev(read_);
     // Bounded: a ring whose every slot carries the skip mark must not loop for ever.

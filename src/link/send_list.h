@@ -3,6 +3,7 @@
 // One slot always stays free, so at most 99 entries wait at a time.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -29,6 +30,12 @@ public:
     // Moves the read index back to resend an entry, passing over slots marked to be skipped.
     void StepBack();
     void Reset() { read_ = write_ = 0; }
+    // The entry added last and not yet taken, to be changed in place; nullptr when empty.
+    SendEntry* Newest() {
+        return Empty() ? nullptr : &slots_[static_cast<std::size_t>(Prev(write_))];
+    }
+    // Whether an entry not yet taken has the given first value (the function that queued it).
+    bool Waiting(int16_t function) const;
     int Count() const { return (write_ - read_ + kSlots) % kSlots; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/context.h"
 #include "base/messages.h"
@@ -109,6 +110,12 @@ void HandleReply(AppContext& ctx, const SendEntry& e, const Bytes& p) {
     const int step = e[kEntryStep];
     switch (e[kEntryAwaits]) {
     case kAwaitAck:
+        if (step == 4) {
+            const int channel = e[kEntryParameter];
+            const bool known = std::any_of(t.channels.begin(), t.channels.end(),
+                                           [&](const TestChannel& c) { return c.number == channel; });
+            t.confirmedChannel = known ? channel : 0;
+        }
         if (function == kFnEnter && step == 6 && t.testWindowPending) {
             t.testWindowPending = false;
             StartTimer(t.showTest, kShowTestWindowMs);
@@ -192,6 +199,7 @@ void ApplyTestModeStartValues(TestModeState& t) {
     t.selectedItem = 0;
     t.wide = true;
     t.pttOff = true;
+    t.confirmedChannel = 0;
     t.values.fill(0);
 }
 
@@ -240,6 +248,7 @@ void EnterTestMode(AppContext& ctx) {
     l.sendList.Reset();
     l.LinkStep = kStepNone;
     ctx.testMode.testWindowPending = false;
+    ctx.testMode.confirmedChannel = 0;
     ctx.testMode.channelsChecked = false;
     ctx.testMode.channelsMatch = false;
     if (!StartLink(ctx)) {
@@ -258,9 +267,18 @@ bool QueueTestFunction(AppContext& ctx, int function, int a, int b) {
     if (!PortOpen(ctx) || ctx.link.CommMode != kModeTestMode) return false;
     WireTestMode(ctx);
     auto& list = ctx.link.sendList;
+    const std::vector<SendEntry> entries = FunctionEntries(function, a, b);
+    if (function == kFnSetValue && entries.size() == 1) {
+        SendEntry* newest = list.Newest();
+        if (newest && (*newest)[kEntryFunction] == kFnSetValue &&
+            (*newest)[kEntryParameter] == entries[0][kEntryParameter]) {
+            *newest = entries[0];  // only the latest value of the item is still to be sent
+            return true;
+        }
+    }
     const bool wasEmpty = list.Empty();
     bool all = true;
-    for (const SendEntry& e : FunctionEntries(function, a, b)) {
+    for (const SendEntry& e : entries) {
         if (!AddToSendList(ctx, e)) {  // says "Comm List is full!" once; what fitted stays
             all = false;
             break;
@@ -268,6 +286,14 @@ bool QueueTestFunction(AppContext& ctx, int function, int a, int b) {
     }
     if (wasEmpty && !list.Empty()) TestModeSendNext(ctx);
     return all;
+}
+
+bool TransmitterMayKey(const AppContext& ctx) {
+    return ctx.testMode.confirmedChannel != 0 || TestFunctionWaiting(ctx, kFnTestChannel);
+}
+
+bool TestFunctionWaiting(const AppContext& ctx, int function) {
+    return ctx.link.sendList.Waiting(static_cast<int16_t>(function));
 }
 
 void EndTestMode(AppContext& ctx, bool success) {

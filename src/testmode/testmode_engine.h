@@ -19,9 +19,16 @@ void ApplyTestModeStartValues(TestModeState& state);
 // Opens the port and queues the function enter (CommMode 5).
 void EnterTestMode(AppContext& ctx);
 // Queues a test function (arguments as FunctionEntries takes them). Nothing when the port is
-// closed; "Comm List is full!" when the list fills up, keeping the entries that fitted.
-// Returns true when every entry was queued.
+// closed; "Comm List is full!" when the list fills up, keeping the entries that fitted. A value
+// set right behind an unsent value set of the same item replaces that one's value, so a slider
+// moved faster than the radio answers never piles up sets. Returns true when every entry was
+// queued.
 bool QueueTestFunction(AppContext& ctx, int function, int a = 0, int b = 0);
+// Whether the transmitter may be keyed: the radio has confirmed a test channel of its table, or
+// the selection of one is queued (the keying then waits behind it).
+bool TransmitterMayKey(const AppContext& ctx);
+// Whether entries queued by the function still wait in the SendList.
+bool TestFunctionWaiting(const AppContext& ctx, int function);
 // Ends test mode: list reset, CommMode 0, timers stopped, port closed.
 void EndTestMode(AppContext& ctx, bool success);
 

@@ -45,6 +45,9 @@ struct TestModeState {
     int selectedItem = 0;               // 1 to 15; 0: none
     bool wide = true;                   // Wide button last (false after Narrow)
     bool pttOff = true;                 // the transmitter is off
+    // The test channel the radio last acknowledged selecting, when it is one of the table's;
+    // 0: none, and the transmitter is not keyed.
+    int confirmedChannel = 0;
 
     // Alignment values by item (index 0 = item 1) and level, from the 62-byte reply.
     std::array<std::array<uint8_t, kLevelCount>, kAlignmentItemCount> alignment{};

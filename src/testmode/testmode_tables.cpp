@@ -120,7 +120,7 @@ std::vector<SendEntry> StepEntries(int f, int step, int p, int v, bool formB) {
     case 4:
         return {Entry(f, 4, kCmdTestChannel, kAwaitNone),
                 Entry(f, 4, kCmdParameter, cont, kTestChannelReplyLength, p),
-                Entry(f, 4, kCmdAck, kAwaitTestChannel, 1, p), Entry(f, 4, kCmdWait, kAwaitAck)};
+                Entry(f, 4, kCmdAck, kAwaitTestChannel, 1, p), Entry(f, 4, kCmdWait, kAwaitAck, 0, p)};
     case 6:
         return {Entry(f, 6, kCmdSignalling, kAwaitNone), Entry(f, 6, kCmdParameter, cont, 1, p),
                 Entry(f, 6, kCmdWait, kAwaitAck)};

@@ -51,7 +51,7 @@ struct Lifecycle : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Lifecycle, IsSavedComparesChannelsByNumberAndIgnoresUncomparedFields) {
+TEST_F(Lifecycle, IsSavedComparesEveryEditableRecordAndChannelsByNumber) {
     auto& d = ctx.Doc.Data;
     d.Groups[0].ChannelCount = 2;
     ctx.Doc.Channels[1][0] = ctx.Doc.Channels[0][0];
@@ -63,10 +63,9 @@ TEST_F(Lifecycle, IsSavedComparesChannelsByNumberAndIgnoresUncomparedFields) {
     std::swap(ctx.Doc.Channels[0][0], ctx.Doc.Channels[1][0]);
     EXPECT_TRUE(IsSaved(ctx)) << "another order of the same channels";
 
-    d.CurrentGroup = 5;
-    d.OptionFeaturesExt.VoxLevel = 9;
-    d.OptionSettings.DtmfMemoryCount = 3;
+    d.CurrentGroup = 5;  // which group the table shows is no change of the document
     d.Groups[1].Name.Set(std::string("BAND2\0xx", 8));  // same after CleanText
+    d.OptionSettings.DtmfSettings.IdCode.Set(std::string(CleanText(d.OptionSettings.DtmfSettings.IdCode)) + "  ");
     EXPECT_TRUE(IsSaved(ctx));
 
     struct Change { const char* what; std::function<void(CodeplugData&, ChannelTable&)> apply; };
@@ -83,6 +82,30 @@ TEST_F(Lifecycle, IsSavedComparesChannelsByNumberAndIgnoresUncomparedFields) {
         {"option", [](CodeplugData& x, ChannelTable&) { x.OptionSettings.OptionFeatures.Dim = 1; }},
         {"roger beep", [](CodeplugData& x, ChannelTable&) { x.RogerBeepTones[7].InterTime = 1; }},
         {"reset select", [](CodeplugData& x, ChannelTable&) { x.OptionSettings.ResetSelect[3] = 2; }},
+        // Every record a service window edits counts as well.
+        {"key assignment", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.KeyAssignment.Pf2Function += 1; }},
+        {"scan information", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.ScanInfo.TxDwellTime += 1; }},
+        {"DTMF setting", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.DtmfSettings.CallAlert += 1; }},
+        {"DTMF ID code", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.DtmfSettings.IdCode.Set("987"); }},
+        {"DTMF stun code", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.DtmfSettings.StunCode.Set("55555"); }},
+        {"autodial count", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.DtmfMemoryCount += 1; }},
+        {"autodial digits", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.DtmfMemory[2].Digits.Set("123"); }},
+        {"FleetSync setting", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.FleetSyncSettings.OwnId += 1; }},
+        {"fleet list count", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.FleetSyncStatusCount += 1; }},
+        {"fleet list entry", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.FleetSyncStatus[7].Fleet += 1; }},
+        {"test frequency", [](CodeplugData& x, ChannelTable&) {
+             x.OptionSettings.TestFreqList[0].RxFreq.Set("28500000"); }},
+        {"extended option", [](CodeplugData& x, ChannelTable&) { x.OptionFeaturesExt.VoxLevel += 1; }},
     };
     const Codeplug saved = ctx.Doc;
     for (const Change& c : changes) {

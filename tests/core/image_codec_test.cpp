@@ -475,7 +475,7 @@ TEST(ImageCodec, DecodingRulesForDamagedOrForeignSlots) {
     EXPECT_EQ(c.ChNo, 1);
     EXPECT_EQ(Clean(c.RxFreq), "28015000");  // channel offsets are ignored
     EXPECT_EQ(Clean(c.TxFreq), "");          // not channel 9's transmit frequency
-    EXPECT_EQ(c.RepShift, 2);                // no place in the image: kept
+    EXPECT_EQ(c.RepShift, 0);                // channel 9's, not channel 1's: not carried over
     EXPECT_EQ(c.TsqFlag, 0);
     EXPECT_EQ(c.BusyFlag, 0);
     const CodeplugData& d = ctx->Doc.Data;
@@ -483,6 +483,66 @@ TEST(ImageCodec, DecodingRulesForDamagedOrForeignSlots) {
     EXPECT_EQ(Clean(d.VfoA.TxFreq), "99999900");  // above 8 digits with the offset
     EXPECT_EQ(Clean(d.VfoB.RxFreq), "1000");      // 1000 Hz minus 1000 Hz would be 0: ignored
     EXPECT_EQ(Clean(d.VfoB.TxFreq), "");
+}
+
+// The fields only a data file holds stay with their channel number: a read never moves them
+// to whichever channel lands in the entry that held them, and the order of the entries of the
+// open document does not change the result.
+TEST(ImageCodec, DecodingKeepsFileOnlyFieldsWithTheirChannel) {
+    // The radio holds channels 1..20 of group 0.
+    CodeplugImage radio;
+    {
+        auto source = FreshContext();
+        for (int n = 1; n <= 20; ++n) Append(source->Doc, 0, Channel(n, "28015000", "28015000"));
+        ClearImage(radio);
+        EncodeImage(source->Doc, radio);
+    }
+    struct Case {
+        const char* name;
+        std::vector<int> documentOrder;  // channel numbers of group 0's entries before the read
+    };
+    const std::vector<Case> cases = {
+        {"ascending 1..20", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"channel 7 in entry 18", {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 7}},
+        {"descending", {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {"channel 7 and channels the radio lacks", {33, 7, 25}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto ctx = FreshContext();
+        for (int n : tc.documentOrder) {
+            ChannelRecord c = Channel(n, "29000000", "29000000");
+            if (n == 7) {
+                c.Plus10k = 1;
+                c.RbLock = 1;
+                c.RepEnable = 1;
+                c.RepShift = 1;  // "+100K"
+                c.Spare1 = 5;
+            }
+            if (n == 33) c.RepShift = 2;  // a channel the radio does not hold
+            Append(ctx->Doc, 0, c);
+        }
+        DecodeImage(radio, ctx->Doc);
+        ASSERT_EQ(ctx->Doc.Data.Groups[0].ChannelCount, 20);
+        for (int j = 0; j < 20; ++j) {
+            const ChannelRecord& c = ctx->Doc.Channels[j][0];
+            SCOPED_TRACE("channel " + std::to_string(c.ChNo));
+            ASSERT_EQ(c.ChNo, j + 1);
+            const bool seven = c.ChNo == 7;
+            EXPECT_EQ(c.Plus10k, seven ? 1 : 0);
+            EXPECT_EQ(c.RbLock, seven ? 1 : 0);
+            EXPECT_EQ(c.RepEnable, seven ? 1 : 0);
+            EXPECT_EQ(c.RepShift, seven ? 1 : 0);
+            EXPECT_EQ(c.Spare1, seven ? 5 : 0);
+        }
+    }
+    // A read into a new document (the group empty): no channel gets any of them.
+    auto fresh = FreshContext();
+    ChannelRecord leftover = Channel(7, "29000000", "29000000");  // an unused entry
+    leftover.RepShift = 1;
+    fresh->Doc.Channels[18][0] = leftover;
+    DecodeImage(radio, fresh->Doc);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(fresh->Doc.Channels[j][0].RepShift, 0) << j;
 }
 
 // Random bytes everywhere: decoding must finish and leave only values the editors can show.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "codeplug/channel_slots.h"
 #include "codeplug/image_codec.h"
 #include "codeplug/image_layout.h"
 #include "codeplug/text_util.h"
@@ -159,7 +160,23 @@ Codeplug Expected(const Codeplug& source, const Codeplug& before) {
         for (int j = 0; j < s.Groups[g].ChannelCount; ++j) used.push_back(source.Channels[j][g]);
         std::sort(used.begin(), used.end(),
                   [](const ChannelRecord& a, const ChannelRecord& b) { return a.ChNo < b.ChNo; });
-        for (std::size_t j = 0; j < used.size(); ++j) CopyImageFields(used[j], e.Channels[j][g]);
+        for (std::size_t j = 0; j < used.size(); ++j) {
+            // A channel starts new; what only the data file holds comes from the channel of the
+            // same number that the group held before, if it had one.
+            ChannelRecord& c = e.Channels[j][g] = ChannelRecord{};
+            for (int k = 0; k < UsedChannels(before.Data, g); ++k) {
+                const ChannelRecord& old = before.Channels[k][g];
+                if (old.ChNo != used[j].ChNo) continue;
+                c.Plus10k = old.Plus10k;
+                c.RbLock = old.RbLock;
+                c.RepEnable = old.RepEnable;
+                c.RepShift = old.RepShift;
+                c.Spare1 = old.Spare1;
+                c.Spare2 = old.Spare2;
+                break;
+            }
+            CopyImageFields(used[j], c);
+        }
         d.Groups[g].ChannelCount = s.Groups[g].ChannelCount;
         d.Groups[g].Valid = s.Groups[g].Valid;
         d.Groups[g].Name.Set(CleanText(s.Groups[g].Name));

@@ -1,4 +1,5 @@
-// Tiling the main window's children and lining up the minimised ones.
+// Tiling the main window's children, lining up the minimised ones, and keeping a window inside
+// the area it can be seen in.
 #include <gtest/gtest.h>
 
 #include "app/window_arrange.h"
@@ -31,6 +32,31 @@ TEST(WindowArrange, TilesCoverTheAreaAndIconsLineUpFromTheBottomLeft) {
     EXPECT_EQ(IconRects(2, 100, 20, 50, 200),  // narrower than one icon: one per row
               (std::vector<ChildRect>{R{0, 180, 100, 20}, R{0, 160, 100, 20}}));
     EXPECT_TRUE(IconRects(0, 100, 20, 250, 200).empty());
+}
+
+TEST(WindowArrange, FitInAreaShrinksThenMovesAWindowWithItsFrameInside) {
+    using R = ChildRect;
+    const R screen{0, 0, 1400, 1000};
+    const FrameMargins frame{4, 30, 4, 4};
+    struct Case {
+        const char* what;
+        R window;
+        R area;
+        FrameMargins margins;
+        R fit;
+    };
+    const Case cases[] = {
+        {"fits already", {100, 100, 800, 600}, screen, frame, {100, 100, 800, 600}},
+        {"stored size of scale 1.5 on a smaller screen", {60, 45, 2070, 1440}, screen, frame,
+         {4, 30, 1392, 966}},
+        {"title bar above the top edge", {200, 7, 600, 400}, screen, frame, {200, 30, 600, 400}},
+        {"off the right and bottom", {1300, 900, 600, 400}, screen, frame, {796, 596, 600, 400}},
+        {"left of an area that does not start at 0", {-50, 10, 300, 200}, R{1400, 0, 1024, 768}, frame,
+         {1404, 30, 300, 200}},
+        {"no frame (a child inside its parent)", {500, 300, 600, 400}, R{0, 0, 800, 600}, {}, {200, 200, 600, 400}},
+        {"area smaller than the frame", {10, 10, 300, 200}, R{0, 0, 5, 5}, frame, {4, 30, 1, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitInArea(c.window, c.area, c.margins), c.fit) << c.what;
 }
 
 }  // namespace

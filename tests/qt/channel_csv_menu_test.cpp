@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <sys/stat.h>
@@ -110,6 +111,27 @@ TEST_F(CsvMenu, RefusedRowsAreListedAndNothingChangesUnlessAccepted) {
     Action("mnuImportCsv")->trigger();
     ASSERT_EQ(Shown().size(), shown + 1);
     EXPECT_EQ(Shown().back(), "Choose a channel group (1..20) in the channel table first.");
+}
+
+// Long report lines wrap inside the box, in both languages: nothing is hidden past the right edge.
+TEST_F(CsvMenu, ReportLinesWrapWithinTheBox) {
+    // Twelve columns this radio has no place for: one long line naming them all.
+    std::string header = "Location,Frequency";
+    for (int k = 1; k <= 12; ++k) header += ",UnknownColumnNumber" + std::to_string(k);
+    ASSERT_TRUE(WriteFileAtomically(csvPath, header + "\n1,28.1\n"));
+    for (int language : {kEnglish, kChinese}) {
+        ctx.settings.LanguageIndex = static_cast<int16_t>(language);
+        Open();
+        ctx.Doc.Data.CurrentGroup = 0;
+        Import([](ui::FrmCsvImport* d) {
+            auto* report = d->findChild<QPlainTextEdit*>("txtReport");
+            QApplication::processEvents();
+            EXPECT_FALSE(report->horizontalScrollBar()->isVisible());
+            EXPECT_EQ(report->horizontalScrollBar()->maximum(), 0);
+            Button(d, "cmdCancel")->click();
+        });
+        main.reset();
+    }
 }
 
 TEST_F(CsvMenu, AFileThatIsNoChannelListIsRefusedWithItsReason) {

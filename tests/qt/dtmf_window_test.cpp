@@ -2,9 +2,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "app/ui/gui_prompter.h"
 #include "codeplug/text_util.h"
 #include "features/dtmf_rules.h"
 #include "features/ui/frm_dtmf.h"
@@ -108,6 +112,54 @@ TEST_F(DtmfWindow, IdCodeOfTwoDigitsIsRefusedAndTheBoxResetTo000) {
     id->setFocus();
     Box("Text1_1")->setFocus();
     EXPECT_EQ(Messages().size(), 1u);
+}
+
+// With real message boxes: the box of "Invalid Data" takes the focus from the ID box, and that
+// second leave must not store the "000" put there in place of the refused code. Each way of
+// committing the box is tried.
+TEST_F(DtmfWindow, RefusedIdCodeKeepsTheStoredCodeWithRealMessageBoxes) {
+    GuiPrompter gui(ctx);
+    ctx.prompter = &gui;
+    int boxes = 0;
+    // Presses OK on every message box, counting them, until the test ends.
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    presser.start(5);
+    const std::vector<std::pair<const char*, std::function<void(FrmDTMF&)>>> commits = {
+        {"another box", [this](FrmDTMF&) { Box("Text1_1")->setFocus(Qt::MouseFocusReason); }},
+        {"commit of pending edits", [](FrmDTMF& w) { w.CommitPendingEdits(); }},
+        {"closing the window", [](FrmDTMF& w) { w.close(); }},
+    };
+    for (const auto& [name, commit] : commits) {
+        SCOPED_TRACE(name);
+        dtmf.IdCode.Set("456");
+        boxes = 0;
+        auto* w = Open<FrmDTMF>();
+        ShowTab(1);
+        QLineEdit* id = Box("Text1_0");
+        id->setFocus(Qt::MouseFocusReason);
+        id->selectAll();
+        QTest::keyClicks(id, "12");
+        commit(*w);
+        QTRY_COMPARE(boxes, 1);
+        QTest::qWait(50);  // time for any second leave of the box
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(dtmf.IdCode.Raw(), "456       ");
+        if (w->isVisible()) {
+            // Leaving the box again without typing stores nothing either.
+            id->setFocus(Qt::MouseFocusReason);
+            Box("Text1_1")->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(dtmf.IdCode.Raw(), "456       ");
+        }
+        window.reset();
+        EXPECT_EQ(dtmf.IdCode.Raw(), "456       ");
+    }
+    ctx.prompter = &ctx.defaultPrompter;
 }
 
 TEST_F(DtmfWindow, StunCodeTakesDtmfSymbolsInCapitalsAndNoPaste) {

@@ -14,6 +14,7 @@
 
 #include "app/context.h"
 #include "app/ui/frm_main.h"
+#include "app/ui/qt_translations.h"
 #include "app/ui/ui_text.h"
 #include "files/templates.h"
 #include "link/radio_commands.h"
@@ -57,7 +58,10 @@ struct MainWindowFixture : ::testing::Test {
         ctx.versions.Firm = {{"V200", "V200"}};
         StartupInit(ctx);
     }
-    void TearDown() override { main.reset(); }
+    void TearDown() override {
+        main.reset();
+        ui::ApplyQtTranslations(kEnglish);  // Qt's texts English again for the next test
+    }
 
     // Makes and loads the window; tweak ctx before.
     void Open() {

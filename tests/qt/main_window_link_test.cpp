@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <string>
 
+#include "codeplug/channel_slots.h"
 #include "link/read_backup.h"
 #include "link/ui/frm_progress.h"
 #include "main_window_radio_fixture.h"
@@ -100,6 +103,50 @@ TEST_F(MainWindowLink, TheProgramStaysWhileAWriteRuns) {
     prompts.answers = {Answer::No};
     EXPECT_TRUE(main->close());
     EXPECT_EQ(Shown().back(), "File has been modify,save it now?");
+}
+
+// A document whose channel file was short would erase the missing channels from the radio: the
+// write asks once more, with No as the default, in the interface's language.
+TEST_F(MainWindowLink, WriteOfADocumentWithUnreadChannelsAsksAndNoSendsNothing) {
+    for (int n = 1; n <= 3; ++n) AppendChannel(ctx.Doc, 1, n, "28015000");
+    int unread = 0;
+    for (int g = 0; g < kGroupCount; ++g) unread += UsedChannels(ctx.Doc.Data, g);
+    nextFile = dir / "radio.dat";
+    Action("mnuFileSaveAs")->trigger();
+    std::filesystem::resize_file(dir / "radio.fre", 0);  // every channel missing
+    Action("mnuFileOpen")->trigger();
+    ASSERT_EQ(ctx.document.unreadChannels, unread);
+
+    prompts.messages.clear();
+    prompts.answers = {Answer::Ok, Answer::No};
+    Action("mnuWriteToRadio")->trigger();
+    Run();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    const Message& asked = prompts.messages[1];
+    EXPECT_EQ(asked.text, "Channels not read from the channel file: " + std::to_string(unread) +
+                              "\r\nThese channels will be erased from the radio.\r\nWrite anyway?");
+    EXPECT_EQ(asked.buttons, Buttons::YesNo);
+    EXPECT_EQ(asked.defaultAnswer, Answer::No);
+    EXPECT_EQ(radio.counters.programRequests, 0);
+    EXPECT_EQ(main->Progress(), nullptr);
+    EXPECT_FALSE(line.IsOpen());
+
+    ctx.settings.LanguageIndex = kChinese;
+    prompts.messages.clear();
+    prompts.answers = {Answer::Ok, Answer::Yes};
+    Action("mnuWriteToRadio")->trigger();
+    Run();
+    EXPECT_EQ(prompts.messages[1].text, "未能从信道文件读取的信道数： " + std::to_string(unread) +
+                                            "\r\n这些信道将从对讲机中被清除。\r\n仍然写入吗？");
+    EXPECT_EQ(radio.counters.blocksReceived, 984);
+
+    // Another document (here New) has no unread channels: only the usual question.
+    prompts.answers = {Answer::Ok};
+    Action("mnuFileNew")->trigger();
+    prompts.messages.clear();
+    Action("mnuWriteToRadio")->trigger();
+    Run();
+    EXPECT_EQ(prompts.messages.size(), 2u);  // the write question and "Write Data Completed."
 }
 
 TEST_F(MainWindowLink, CancelledReadOpensNothing) {

@@ -2,8 +2,11 @@
 // document commands and failures inside operations.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,7 +14,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -21,6 +26,8 @@
 #include <stdexcept>
 
 #include "app/document_lifecycle.h"
+#include "app/ui/qt_translations.h"
+#include "base/file_util.h"
 #include "base/ini_file.h"
 #include "files/data_files.h"
 #include "link/serial_line.h"
@@ -185,6 +192,34 @@ TEST_F(MainWindow, LanguageChangeClosesChildrenAndReopensOnlyTheChannelTable) {
     EXPECT_EQ(Action("mnuFile")->text(), Qs("文件&F"));
 }
 
+// Qt's own texts (the file dialog's labels and buttons) follow the interface's language; a
+// "translations" folder (as beside a Windows executable) is found as well as Qt's own.
+TEST_F(MainWindow, QtsOwnDialogsSpeakTheInterfacesLanguage) {
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    ASSERT_EQ(lookIn(), "Look in:");
+    ctx.settings.LanguageIndex = kChinese;
+    Open();
+    EXPECT_NE(lookIn(), "Look in:") << "Chinese translations of Qt not found (qt6-translations-l10n)";
+    QFileDialog dialog(main.get());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lookInLabel")->text(), lookIn());
+
+    ctx.settings.LanguageIndex = kEnglish;
+    main->CheckLanguage();
+    EXPECT_EQ(lookIn(), "Look in:");
+
+    const QString beside = Qs(dir / "translations");
+    QDir().mkpath(beside);
+    EXPECT_FALSE(ui::ApplyQtTranslations(kChinese, {beside}));
+    EXPECT_EQ(lookIn(), "Look in:");
+    const QString shipped = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm";
+    ASSERT_TRUE(QFile::copy(shipped, beside + "/qtbase_zh_CN.qm"));
+    EXPECT_TRUE(ui::ApplyQtTranslations(kChinese, {beside}));
+    EXPECT_NE(lookIn(), "Look in:");
+    EXPECT_TRUE(ui::ApplyQtTranslations(kEnglish, {beside}));
+    EXPECT_EQ(lookIn(), "Look in:");
+}
+
 TEST_F(MainWindow, LanguageDialogThroughTheMenu) {
     ctx.settings.SystemLanguage = kChinese;
     Open();
@@ -301,6 +336,28 @@ TEST_F(MainWindow, DocumentCommandsThroughTheMenus) {
     EXPECT_EQ(Title(), "ZB_347RX[Data File:radio.dat]");  // New keeps the path
 }
 
+// An Open that fails (no such file, a file of no known version) leaves the document and its
+// windows as they were.
+TEST_F(MainWindow, FailedOpenLeavesTheWindowsAsTheyWere) {
+    Open();
+    main->ShowChild(kOptFeaturesKey);
+    const QStringList before = Keys();
+    ASSERT_EQ(before.size(), 2);
+    const int tables = tableMade;
+    const std::string garbage = dir / "garbage.dat";
+    ASSERT_TRUE(WriteFileAtomically(garbage, std::string(1653, 'x')));
+    for (const std::string& path : {dir / "missing.dat", garbage}) {
+        SCOPED_TRACE(path);
+        nextFile = path;
+        prompts.messages.clear();
+        Action("mnuFileOpen")->trigger();
+        ASSERT_EQ(prompts.messages.size(), 1u);  // the reason, nothing else
+        EXPECT_EQ(Keys(), before);
+        EXPECT_EQ(tableMade, tables);
+        EXPECT_EQ(Title(), "ZB_347RX[Data File:new.dat]");
+    }
+}
+
 TEST_F(MainWindow, FailureInsideAnOperationShowsItsTraceNameAndGoesOn) {
     Open();
     main->Children().Register(kOptFeaturesKey, [](AppContext&) -> QWidget* {
@@ -401,7 +458,62 @@ TEST_F(MainWindow, PlacementIsStoredInTwipsAndRestored) {
     store.setValue("Settings/MainHeight", "x");
     store.sync();
     Open();
-    EXPECT_EQ(main->size(), QSize(TwipsToPixels(14500, dpi), TwipsToPixels(10500, dpi)));
+    // The default size, or as much of it as the screen's available area leaves.
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize standard(TwipsToPixels(14500, dpi), TwipsToPixels(10500, dpi));
+    EXPECT_LE(main->width(), standard.width());
+    EXPECT_LE(main->height(), standard.height());
+    EXPECT_GE(main->width(), std::min(standard.width(), area.width() - 40));
+    EXPECT_GE(main->height(), std::min(standard.height(), area.height() - 80));
+}
+
+// A placement stored on a larger screen (at scale 1.5, 2070 x 1440 pixels) is shown within the
+// available area of this one, status bar included; the store keeps its values until the user
+// moves the window. Cascaded children stay inside the main window's area as well.
+TEST_F(MainWindow, RestoredAndCascadedWindowsFitTheAvailableScreenArea) {
+    QSettings store("ZB_347RX", "ZB_347RX");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    const int storedWidth = PixelsToTwips(screen.width() * 3 / 2 + 300, dpi);
+    const int storedHeight = PixelsToTwips(screen.height() * 3 / 2 + 200, dpi);
+    store.setValue("Settings/MainLeft", PixelsToTwips(60, dpi));
+    store.setValue("Settings/MainTop", PixelsToTwips(3, dpi));  // title bar above the screen
+    store.setValue("Settings/MainWidth", storedWidth);
+    store.setValue("Settings/MainHeight", storedHeight);
+    store.sync();
+    Open();
+    QTest::qWait(10);  // the fit after the window is shown
+    EXPECT_TRUE(screen.contains(main->frameGeometry())) << "frame outside the screen";
+    const int titleBar = main->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main.get());
+    EXPECT_GE(main->geometry().top(), screen.top() + titleBar) << "title bar not on screen";
+    EXPECT_GE(main->geometry().bottom(), screen.bottom() - 2 * titleBar) << "fitted, not shrunk away";
+    const QRect statusBar(main->statusBar()->mapTo(main.get(), QPoint(0, 0)), main->statusBar()->size());
+    EXPECT_TRUE(main->rect().contains(statusBar));
+
+    // Children larger than the area are cascaded inside it.
+    auto* big = new StandInEditor("big");
+    big->setMinimumSize(0, 0);
+    main->Children().Register(kOptFeaturesKey, [&](AppContext&) { return big; });
+    main->ShowChild(kOptFeaturesKey);
+    big->parentWidget()->resize(main->width() * 2, main->height() * 2);
+    main->ArrangeCascade();
+    const QWidget* area = big->parentWidget()->parentWidget();
+    for (QWidget* sub : {big->parentWidget(), main->Child(kChannelTableKey)->parentWidget()})
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->size()).contains(sub->geometry())) << sub->geometry().x();
+
+    Action("mnuFileExit")->trigger();
+    store.sync();
+    EXPECT_EQ(store.value("Settings/MainWidth").toInt(), storedWidth) << "only what is shown is fitted";
+    EXPECT_EQ(store.value("Settings/MainHeight").toInt(), storedHeight);
+
+    main.reset();
+    Open();
+    QTest::qWait(10);
+    main->setGeometry(40, 50, 500, 400);  // the user places it: stored as placed
+    Action("mnuFileExit")->trigger();
+    store.sync();
+    EXPECT_EQ(store.value("Settings/MainWidth").toInt(), PixelsToTwips(500, dpi));
+    EXPECT_EQ(store.value("Settings/MainTop").toInt(), PixelsToTwips(50, dpi));
 }
 
 namespace {

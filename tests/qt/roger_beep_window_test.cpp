@@ -45,6 +45,8 @@ public:
         heard_.push_back({clock_.now, frequencyHz, durationMs});
     }
     void Silence() override {}
+    bool HasDevice() const override { return device; }
+    bool device = true;
 
 private:
     const VirtualClockTimers& clock_;
@@ -59,12 +61,13 @@ protected:
     }
 
     // Opens the window playing on a virtual clock (the clock is owned by the window).
-    void Open(int language = kEnglish) {
+    void Open(int language = kEnglish, bool soundDevice = true) {
         ctx.settings.LanguageIndex = static_cast<int16_t>(language);
         auto timers = std::make_unique<VirtualClockTimers>();
         clock = timers.get();
-        window = std::make_unique<FrmToneTips>(
-            ctx, std::move(timers), std::make_unique<RecordingOutput>(*clock, heard));
+        auto output = std::make_unique<RecordingOutput>(*clock, heard);
+        output->device = soundDevice;
+        window = std::make_unique<FrmToneTips>(ctx, std::move(timers), std::move(output));
         window->resize(760, 560);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -281,6 +284,32 @@ TEST_F(RogerBeepWindowTest, PlayDisablesThePlayButtonUntilThePassesAreDone) {
     ASSERT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard[3].at, 700);
     EXPECT_EQ(heard[3].hz, 2000);
+}
+
+// Without a sound device Play says so once (in the interface's language) and export still works.
+TEST_F(RogerBeepWindowTest, PlayWithoutASoundDeviceSaysSoOnceAndExportStillWorks) {
+    for (int language : {kEnglish, kChinese}) {
+        MakeUsable({1});
+        ctx.defaultPrompter.messages.clear();
+        Open(language, false);
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(PlayButton(), Qt::LeftButton);
+            clock->RunUntilIdle();
+        }
+        ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
+        EXPECT_EQ(ctx.defaultPrompter.messages[0].text,
+                  language == kEnglish
+                          ? "No sound device was found: the tones cannot be heard. Export WAV still saves them."
+                          : "未找到声音设备：无法听到这些音。仍可用“导出WAV”保存。");
+        EXPECT_TRUE(PlayButton()->isEnabled());
+
+        zb::test::TempDir dir;
+        const QString path = QString::fromStdString(dir / "beep.wav");
+        window->chooseExportPath = [&](const QString&) { return path; };
+        QTest::mouseClick(Find<QPushButton>("CommandExport"), Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(ctx.defaultPrompter.messages.size(), 1u);
+    }
 }
 
 TEST_F(RogerBeepWindowTest, StopAndCloseEndPlaying) {

@@ -2,7 +2,10 @@
 // a save and a reopen, and showing it again changes no byte.
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <vector>
 
+#include "app/document_lifecycle.h"
 #include "base/file_util.h"
 #include "features/ui/frm_dtmf.h"
 #include "features/ui/frm_fleet_sync.h"
@@ -88,4 +91,50 @@ TEST_F(ServiceWindowFiles, EditsSurviveSaveAndReopenByteForByte) {
     const auto [data, channels] = DocumentFileBytes(ctx);
     EXPECT_EQ(data, dataBytes);
     EXPECT_EQ(channels, channelBytes);
+}
+
+// An edit in any of these windows is an unsaved change: Exit, Open and New ask before it is lost.
+TEST_F(ServiceWindowFiles, EveryWindowsEditCountsAsUnsaved) {
+    struct Case {
+        const char* name;
+        std::function<void(ServiceWindowFiles&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"key assignment", [](ServiceWindowFiles& t) {
+             t.Open<FrmKeyAssignm>();
+             t.List(1)->setCurrentIndex(t.List(1)->findText("Key Lock"));
+         }},
+        {"DTMF setting", [](ServiceWindowFiles& t) {
+             t.Open<FrmDTMF>();
+             t.List(2)->setCurrentIndex(t.List(2)->findText("450"));
+         }},
+        {"DTMF autodial memory", [](ServiceWindowFiles& t) {
+             t.Open<FrmDTMF>();
+             test::FindControl<QTabWidget>(t.window.get(), "TabStrip1")->setCurrentIndex(2);
+             t.ClickCell(4, 1);
+             QTest::keyClicks(t.Box("Text1_2"), "12");
+             t.window->close();
+         }},
+        {"FleetSync setting", [](ServiceWindowFiles& t) {
+             t.Open<FrmFleetSync>();
+             t.List(1)->setCurrentIndex(t.List(1)->findText("2500"));
+         }},
+        {"fleet list", [](ServiceWindowFiles& t) {
+             t.Open<FrmFleetSync>();
+             test::FindControl<QTabWidget>(t.window.get(), "TabStrip1")->setCurrentIndex(1);
+             t.ClickCell(1, 1);
+             QTest::keyClicks(t.Box("Text1"), "222");
+             t.window->close();
+         }},
+    };
+    const Codeplug start = ctx.Doc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.Doc = start;
+        CopyToStage(ctx);
+        ASSERT_TRUE(IsSaved(ctx));
+        c.edit(*this);
+        window.reset();
+        EXPECT_FALSE(IsSaved(ctx));
+    }
 }

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,7 @@
 #include "base/ini_file.h"
 #include "link/serial_line.h"
 #include "link/ui/frm_com_set.h"
+#include "link/ui/frm_emg.h"
 #include "link/ui/frm_mul_set.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_radio_info_set.h"
@@ -291,6 +294,19 @@ TEST(GuiPrompter, ButtonsMapToAnswers) {
     });
     ctx.settings.LanguageIndex = kChinese;
     EXPECT_EQ(prompter.Ask("x", Icon::None, Buttons::OkCancel), Answer::Ok);
+
+    // A question may make No its default: Enter answers No.
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Message risky;
+    risky.text = "erase?";
+    risky.buttons = Buttons::YesNo;
+    risky.defaultAnswer = Answer::No;
+    EXPECT_EQ(prompter.Ask(risky), Answer::No);
 }
 
 // The serial number is a radio text: shown and written back in the code page, and no paste.
@@ -362,4 +378,49 @@ TEST_F(Dialogs, ModelInformationAsksBeforeANewBand) {
     Find<QPushButton>(again, "Command1")->click();
     EXPECT_EQ(ctx.identity.BandText, kWideBandText);
     EXPECT_DOUBLE_EQ(ctx.identity.BandHigh[0], 29.7);  // limits recomputed from the band texts
+}
+
+// Layout at a larger font (as at a display scale of 150 %), in both languages: every small
+// dialog is wide enough for its title in a title bar (title text in bold, icon and three
+// buttons), a message box too, and the production record's reason box shows three lines.
+TEST_F(Dialogs, TitlesAndTheReasonBoxFitAtScale1And15) {
+    const QFont normal = QApplication::font();
+    for (double scale : {1.0, 1.5}) {
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
+        for (int language : {kEnglish, kChinese}) {
+            SCOPED_TRACE(std::to_string(scale) + (language == kEnglish ? " en" : " zh"));
+            ctx.settings.LanguageIndex = static_cast<int16_t>(language);
+            auto titleFits = [](QWidget& w) {
+                w.show();
+                QFont bold = QApplication::font();
+                bold.setBold(true);
+                const int buttons = 3 * w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+                EXPECT_GE(w.width(), QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + buttons)
+                        << ui::Std(w.windowTitle());
+            };
+            FrmSetLanguage languageDialog(ctx);
+            titleFits(languageDialog);
+            FrmMulSet batch(ctx);
+            titleFits(batch);
+            FrmModelInfo model(ctx);
+            titleFits(model);
+            GuiPrompter prompter(ctx);
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                titleFits(*box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            prompter.Show("OK");
+
+            FrmEMG record(ctx);
+            record.show();
+            auto* reason = record.findChild<QPlainTextEdit*>("Text1_4");
+            ASSERT_NE(reason, nullptr);
+            EXPECT_GE(reason->viewport()->height(), 3 * reason->fontMetrics().lineSpacing());
+        }
+    }
+    QApplication::setFont(normal);
 }

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "base/file_util.h"
 #include "base/text_table.h"
 #include "channels/channel_edit.h"
+#include "channels/ui/csv_import_dialog.h"
 #include "channels/ui/frm_print_list.h"
 #include "codeplug/tone_tables.h"
 #include "link/link_radio_commands.h"
@@ -228,6 +230,16 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
         {"FrmRadioInfo", [&] { return new zb::ui::FrmRadioInfo(ctx, main.get()); }},
         // The service windows' dialog (their child windows are drawn with the editors above).
         {"FrmPrintList", [&] { return new zb::ui::FrmPrintList(ctx, main.get()); }},
+        // The CSV import report with refused rows and columns this radio has no place for.
+        {"FrmCsvImport",
+         [&] {
+             std::string csv = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep,Power,"
+                               "URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+             csv += "1,Home,28.400000,,0.000000,Tone,88.5,FM,5.00,,,,,\n";
+             csv += "2,Far,31.000000,,0.000000,,88.5,FM,5.00,,,,,\n";
+             csv += "3,Split,29.620000,off,0.100000,,88.5,FM,5.00,,,,,\n";
+             return new zb::ui::FrmCsvImport(ctx, csv, 2, main.get());
+         }},
     };
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QWidget> dialog(make());
@@ -270,9 +282,11 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
 }  // namespace
 
 constexpr const char* kUsage =
-    "Usage: zb347rx-screenshots OUTPUT-FOLDER [--scale F]\n"
+    "Usage: zb347rx-screenshots OUTPUT-FOLDER [--scale F] [--ui-scale F]\n"
     "Writes pictures of every window, in English and Chinese, into OUTPUT-FOLDER.\n"
-    "  --scale F   size factor of the pictures, above 0 and at most 4 (default 1)\n"
+    "  --scale F      size factor of the pictures, above 0 and at most 4 (default 1)\n"
+    "  --ui-scale F   draws the windows at the display scale F (as QT_SCALE_FACTOR does),\n"
+    "                 1 to 4, for checking their layout at 150 % and the like\n"
     "A folder whose name starts with \"-\" follows \"--\".\n";
 
 int main(int argc, char** argv) {
@@ -282,6 +296,16 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
+    }
+    // The display scale must be known before the application starts.
+    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) != "--ui-scale") continue;
+        const double scale = std::atof(argv[i + 1]);
+        if (scale < 1.0 || scale > 4.0) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZB_347RX");
@@ -297,6 +321,8 @@ int main(int argc, char** argv) {
             options.scale = args[++i].toDouble();
         } else if (!onlyFolder && args[i].startsWith("--scale=")) {
             options.scale = args[i].mid(8).toDouble();
+        } else if (!onlyFolder && args[i] == "--ui-scale" && i + 1 < args.size()) {
+            ++i;  // taken before the application started
         } else if (options.outFolder.isEmpty() && (onlyFolder || !args[i].startsWith("-"))) {
             options.outFolder = args[i];
         } else {

@@ -8,6 +8,7 @@
 #include "app/context.h"
 #include "app/ui/ui_text.h"
 #include "base/messages.h"
+#include "base/ui/title_room.h"
 
 namespace zb::ui {
 namespace {
@@ -26,6 +27,7 @@ FrmAbout::FrmAbout(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     const bool english = ctx_.settings.LanguageIndex == kEnglish;
     setObjectName(english ? "FrmAbout2" : "frmAbout");
     setWindowTitle(QStringLiteral("ZB_347RX"));
+    MakeRoomForTitle(*this);
     QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty()) version = QStringLiteral("2.0.0");
     auto* column = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 #include "app/context.h"
 #include "app/document_lifecycle.h"
@@ -19,8 +20,10 @@
 #include "app/ui/editor_windows.h"
 #include "app/ui/frm_main_parts.h"
 #include "app/ui/main_link_views.h"
+#include "app/ui/qt_translations.h"
 #include "app/ui/ui_text.h"
 #include "app/window_arrange.h"
+#include "base/ui/keep_on_screen.h"
 #include "base/trapped.h"
 #include "channels/channel_views.h"
 #include "files/templates.h"
@@ -132,6 +135,7 @@ void frmMain::ShowServiceMenus() {
 }
 
 void frmMain::Change_Language() {
+    ApplyQtTranslations(ctx_.settings.LanguageIndex);
     for (const MenuEntry& e : MainMenuEntries()) {
         QAction* a = menuActions_.at(Qs(e.name));
         a->setText(Tr(ctx_, e.caption));
@@ -258,7 +262,12 @@ void frmMain::CloseAllChildren() {
 
 void frmMain::OpenChannelWindow() { ShowChild(kChannelTableKey); }
 
-void frmMain::ArrangeCascade() { mdi_->cascadeSubWindows(); }
+void frmMain::ArrangeCascade() {
+    mdi_->cascadeSubWindows();
+    // Cascading keeps each child's size: one larger than the area would reach past its edge.
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->isVisible() && !sub->isMinimized() && !sub->isMaximized()) KeepInParent(*sub);
+}
 
 void frmMain::ArrangeTiles(bool horizontal) {
     QList<QMdiSubWindow*> windows;
@@ -335,19 +344,20 @@ void frmMain::changeEvent(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Test mode is no conversation to wait for: the radio is released and leaves it first.
-    LeaveTestModeNow(ctx_);
     // Exit, the close button and Alt+F4 all come here. An edit still open in an editor counts
     // as a change; the program stays while a conversation runs or the user keeps the changes.
     bool mayClose = false;
     RunTrapped(*ctx_.prompter, "frmMain_Form_QueryUnload", [&] {
-        if (!ConversationRunning(ctx_)) CommitPendingEdits();
+        if (!ConversationRunning(ctx_) || ctx_.link.CommMode == kModeTestMode) CommitPendingEdits();
         mayClose = QueryExit(ctx_);
     });
     if (!mayClose) {
-        event->ignore();
+        event->ignore();  // test mode, too, goes on as it was
         return;
     }
+    // Test mode is no conversation to wait for: once the program may close, the radio is
+    // released and leaves it.
+    LeaveTestModeNow(ctx_);
     SavePlacement();
     CloseAllChildren();
     event->accept();
@@ -370,13 +380,33 @@ void frmMain::RestorePlacement() {
         width = TwipsToPixels(d.width, dpi);
         height = TwipsToPixels(d.height, dpi);
     }
-    setGeometry(read("MainLeft", d.left), read("MainTop", d.top), width, height);
+    const QRect stored(read("MainLeft", d.left), read("MainTop", d.top), width, height);
+    setGeometry(stored);
+    // A placement stored on a larger screen (or at another scale) is shown fitted to this
+    // screen's available area; the store keeps it unless the user moves or resizes the window.
+    KeepOnScreen(*this);
+    fittedPlacement_.reset();
+    if (geometry() != stored) fittedPlacement_ = geometry();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (refittedAfterShow_) return;
+    refittedAfterShow_ = true;
+    // Once the window manager has framed the window, fit it again with the real frame.
+    QTimer::singleShot(0, this, [this] {
+        const QRect before = geometry();
+        KeepOnScreen(*this);
+        if (geometry() != before && (!fittedPlacement_ || *fittedPlacement_ == before))
+            fittedPlacement_ = geometry();
+    });
 }
 
 void frmMain::SavePlacement() {
     QSettings store(kPlacementApp, kPlacementApp);
     store.beginGroup("Settings");
     const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    if (fittedPlacement_ && *fittedPlacement_ == g) return;  // only fitted for this screen
     const double dpi = logicalDpiX();
     store.setValue("MainLeft", PixelsToTwips(g.x(), dpi));
     store.setValue("MainTop", PixelsToTwips(g.y(), dpi));

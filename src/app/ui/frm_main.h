@@ -91,6 +91,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,6 +125,10 @@ private:
     FileChooser fileChooser_;
     int lastLanguage_ = 0;
     bool moveTree_ = false;
+    // The placement shown after a restore that had to be fitted to the screen: while the
+    // window stays there, the store keeps the values it holds.
+    std::optional<QRect> fittedPlacement_;
+    bool refittedAfterShow_ = false;
 
     std::map<QString, QAction*> menuActions_;  // by menu item name
     std::map<QString, QMenu*> menus_;

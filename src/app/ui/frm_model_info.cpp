@@ -11,6 +11,7 @@
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
+#include "base/ui/title_room.h"
 
 namespace zb::ui {
 
@@ -48,6 +49,7 @@ FrmModelInfo::FrmModelInfo(AppContext& ctx, QWidget* parent)
 
 void FrmModelInfo::ApplyLanguage() {
     setWindowTitle(Tr(ctx_, kModelInfoCaption));
+    MakeRoomForTitle(*this);
     labels_[0]->setText(Tr(ctx_, kModelTypeLabel));
     labels_[1]->setText(Tr(ctx_, kFrequencyLabel));
     ok_->setText(Tr(ctx_, msg::OkButton));

@@ -10,6 +10,7 @@
 #include "app/language_choice.h"
 #include "app/ui/ui_layout.h"
 #include "app/ui/ui_text.h"
+#include "base/ui/title_room.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 
@@ -46,6 +47,7 @@ void FrmSetLanguage::ApplyLanguage() {
     combo_->clear();
     for (const std::string& name : OfferedLanguageNames(ctx_)) combo_->addItem(Qs(name));
     combo_->setCurrentIndex(combo_->findText(Qs(CurrentLanguageName(ctx_))));
+    MakeRoomForTitle(*this);
 }
 
 void FrmSetLanguage::Command1_Click() {

@@ -7,6 +7,7 @@
 
 #include "app/context.h"
 #include "app/ui/ui_text.h"
+#include "base/ui/title_room.h"
 #include "base/messages.h"
 
 namespace zb::ui {
@@ -56,7 +57,11 @@ Answer GuiPrompter::Ask(const Message& message) {
     for (const ButtonAnswer& b : answers) {
         box.addButton(b.button)->setText(Tr(ctx_, b.caption));
     }
-    box.setDefaultButton(answers.front().button);
+    QMessageBox::StandardButton defaultButton = answers.front().button;
+    for (const ButtonAnswer& b : answers)
+        if (b.answer == message.defaultAnswer) defaultButton = b.button;
+    box.setDefaultButton(defaultButton);
+    MakeRoomForTitle(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const ButtonAnswer& b : answers)

@@ -10,6 +10,7 @@
 #include "app/context.h"
 #include "app/ui/ui_text.h"
 #include "base/file_util.h"
+#include "base/ui/title_room.h"
 #include "channels/csv_texts.h"
 
 namespace zb::ui {
@@ -94,11 +95,14 @@ FrmCsvImport::FrmCsvImport(AppContext& ctx, std::string text, int group, QWidget
     : QDialog(parent), ctx_(ctx), text_(std::move(text)), group_(group) {
     setObjectName("FrmCsvImport");
     setWindowTitle(Tr(ctx_, csvtext::ImportTitle));
+    MakeRoomForTitle(*this);
     auto* layout = new QVBoxLayout(this);
     report_ = new QPlainTextEdit(this);
     report_->setObjectName("txtReport");
     report_->setReadOnly(true);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines (a reason, a Chinese line without blanks) wrap: nothing runs off the right edge.
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     report_->setMinimumSize(560, 240);
     layout->addWidget(report_);
     replace_ = new QCheckBox(Tr(ctx_, csvtext::ReplaceBox), this);

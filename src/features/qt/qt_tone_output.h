@@ -19,7 +19,7 @@ public:
     QtToneOutput();
     ~QtToneOutput() override;
 
-    bool HasDevice() const { return sink_ != nullptr; }
+    bool HasDevice() const override { return sink_ != nullptr; }
     // Whether the device is taking samples of a tone right now.
     bool IsSounding() const;
 

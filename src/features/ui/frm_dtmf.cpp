@@ -120,6 +120,7 @@ QWidget* FrmDTMF::BuildDecodeTab() {
     idCode_->setMaxLength(kIdCodeWidth);
     new SymbolKeyFilter(idCode_, &IdCodeKey);
     idCode_->installEventFilter(this);
+    connect(idCode_, &QLineEdit::textChanged, this, [this] { idCodeShowsReset_ = false; });
     idLabel->setBuddy(idCode_);
     grid->addWidget(idLabel, 0, 0);
     grid->addWidget(idCode_, 0, 1);
@@ -240,9 +241,13 @@ void FrmDTMF::StoreList(int list) {
 void FrmDTMF::LeaveIdCode() {
     RunTrapped(*ctx_.prompter, "FrmDTMF_Text1_LostFocus", [&] {
         FixedText<kIdCodeWidth>& code = ctx_.Doc.Data.OptionSettings.DtmfSettings.IdCode;
+        if (idCodeShowsReset_) return;
         const std::string text = Std(idCode_->text());
         if (text == ShownIdCode(code) || StoreIdCode(code, text)) return;
+        // Set before the message: its box takes the focus, and that second leave must not
+        // store the "000" shown in place of the refused code.
         idCode_->setText(QString::fromLatin1(kIdCodeReset));
+        idCodeShowsReset_ = true;
         ctx_.prompter->Show(Text(ctx_, msg::InvalidData), Icon::Critical);
     });
 }

@@ -62,6 +62,9 @@ private:
     QCheckBox* sideTone_ = nullptr;
     QCheckBox* clearToTranspond_ = nullptr;
     QLineEdit* idCode_ = nullptr;
+    // The ID box shows the reset "000" of a refused code, not a code the user typed: leaving it
+    // (again) stores nothing until the text changes.
+    bool idCodeShowsReset_ = false;
     QLineEdit* stunCode_ = nullptr;
     RowListGrid* memory_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -39,6 +39,9 @@ constexpr int kTextFirstTone = 29100;
 
 constexpr TextTable kExportButton{"E&xport WAV...", "导出WAV(&X)..."};
 constexpr TextTable kWavFilter{"WAV sound (*.wav)", "WAV声音文件 (*.wav)"};
+constexpr TextTable kNoSoundDevice{
+    "No sound device was found: the tones cannot be heard. Export WAV still saves them.",
+    "未找到声音设备：无法听到这些音。仍可用“导出WAV”保存。"};
 constexpr int kTonesPerColumn = 7;
 
 QComboBox* MakeList(QWidget* parent, const QString& name) {
@@ -262,6 +265,11 @@ void FrmToneTips::LengthChosen(int tone, int item) {
 
 void FrmToneTips::Play() {
     if (!CanPlay(CurrentBeep())) return;
+    if (!output_->HasDevice()) {
+        // Nothing would be heard: say so once, then play silently as before.
+        if (!toldNoDevice_) ctx_.prompter->Show(Text(ctx_, kNoSoundDevice), Icon::Information);
+        toldNoDevice_ = true;
+    }
     playButton_->setEnabled(false);
     if (!player_->Play([this]() -> const RogerBeepRecord& { return CurrentBeep(); }))
         playButton_->setEnabled(!player_->IsPlaying());

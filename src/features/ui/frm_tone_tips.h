@@ -78,6 +78,7 @@ private:
     QComboBox* translationList_ = nullptr;
     ToneGraphView* graph_ = nullptr;
     QPushButton* playButton_ = nullptr;
+    bool toldNoDevice_ = false;  // "no sound device" is said once per window
     QPushButton* stopButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/ui/ui_layout.h"
 #include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/title_room.h"
 #include "link/doctor_texts.h"
 #include "link/link_texts.h"
 #include "link/serial_line.h"
@@ -60,6 +61,7 @@ FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent)
 
 void FrmComSet::ApplyLanguage() {
     setWindowTitle(Tr(ctx_, kCaption));
+    MakeRoomForTitle(*this);
     label_->setText(Tr(ctx_, msg::PortLabel));
     ok_->setText(Tr(ctx_, msg::OkButton));
     cancel_->setText(Tr(ctx_, msg::CancelButton));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 #include "app/context.h"
@@ -14,6 +15,7 @@
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
+#include "base/ui/title_room.h"
 #include "features/local_info_rules.h"
 
 namespace zb::ui {
@@ -65,7 +67,10 @@ FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent)
     reason_->setObjectName("Text1_4");
     reason_->setReadOnly(true);
     reason_->setEnabled(false);
-    reason_->setFixedHeight(60);
+    // Three lines of the reason (96 characters) at whatever font size the screen's scale gives.
+    const int margins =
+            2 * (reason_->frameWidth() + static_cast<int>(reason_->document()->documentMargin()));
+    reason_->setFixedHeight(3 * reason_->fontMetrics().lineSpacing() + margins);
     int rowIndex = 0;
     for (const Row& row : kRows) {
         auto* label = new QLabel;
@@ -108,6 +113,7 @@ void FrmEMG::ApplyLanguage() {
     // English for language 1, Chinese otherwise.
     const int lang = ctx_.settings.LanguageIndex == kEnglish ? kEnglish : kChinese;
     setWindowTitle(Qs(kCaption[lang]));
+    MakeRoomForTitle(*this);
     for (std::size_t i = 0; i < rowLabels_.size(); ++i) rowLabels_[i]->setText(Qs(kRows[i].caption[lang]));
     dealer_->setTitle(Qs(kDealerFrame[lang]));
     close_->setText(Qs(msg::CloseButton[lang]));

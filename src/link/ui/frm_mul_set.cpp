@@ -10,6 +10,7 @@
 #include "app/ui/ui_layout.h"
 #include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/title_room.h"
 #include "link/link_texts.h"
 #include "link/radio_count.h"
 
@@ -51,6 +52,7 @@ FrmMulSet::FrmMulSet(AppContext& ctx, QWidget* parent)
 
 void FrmMulSet::ApplyLanguage() {
     setWindowTitle(Tr(ctx_, msg::BatchSetCaption));
+    MakeRoomForTitle(*this);
     label1_->setText(Tr(ctx_, msg::RadioCountLabel));
     command1_->setText(Tr(ctx_, msg::OkButton));
     command2_->setText(Tr(ctx_, msg::CancelButton));

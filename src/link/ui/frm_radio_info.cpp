@@ -12,6 +12,7 @@
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/radio_text_codec.h"
+#include "base/ui/title_room.h"
 #include "codeplug/identity.h"
 #include "codeplug/text_util.h"
 #include "link/radio_info.h"
@@ -51,6 +52,7 @@ FrmRadioInfo::FrmRadioInfo(AppContext& ctx, QWidget* parent)
 
 void FrmRadioInfo::ApplyLanguage() {
     setWindowTitle(Tr(ctx_, kCaption));
+    MakeRoomForTitle(*this);
     for (int i = 0; i < 3; ++i) labels_[i]->setText(Tr(ctx_, kLabels[i]));
     close_->setText(Tr(ctx_, msg::CloseButton));
     help_->setText(Tr(ctx_, msg::HelpButton));

@@ -13,6 +13,7 @@
 #include "base/ui/list_ops.h"
 #include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
+#include "base/ui/title_room.h"
 #include "codeplug/text_util.h"
 #include "link/radio_commands.h"
 #include "link/radio_info.h"
@@ -77,6 +78,7 @@ FrmRadioInfoSet::FrmRadioInfoSet(AppContext& ctx, QWidget* parent)
 
 void FrmRadioInfoSet::ApplyLanguage() {
     setWindowTitle(Tr(ctx_, kCaption));
+    MakeRoomForTitle(*this);
     for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(ctx_, kLabels[i]));
     read_->setText(Tr(ctx_, kRead));
     write_->setText(Tr(ctx_, kWrite));

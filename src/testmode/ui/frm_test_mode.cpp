@@ -13,6 +13,7 @@
 
 #include "app/context.h"
 #include "app/ui/ui_text.h"
+#include "base/ui/keep_on_screen.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"
@@ -124,6 +125,7 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
         ctx_.testMode.selectedChannel = channels_->itemData(index).toInt();
         ShowChannel();
         QueueTestFunction(ctx_, kFnTestChannel, ctx_.testMode.selectedChannel);
+        ShowTransmitter();
     });
     connect(signalling_, &QComboBox::activated, this, [this](int index) {
         ctx_.testMode.selectedSignalling = signalling_->itemData(index).toInt();
@@ -152,6 +154,10 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
     });
     connect(ptt_, &QPushButton::clicked, this, [this] {
         auto& t = ctx_.testMode;
+        if (t.pttOff && !TransmitterMayKey(ctx_)) {  // no test channel confirmed: never key
+            ShowTransmitter();
+            return;
+        }
         t.pttOff = !t.pttOff;
         ShowTransmitter();
         QueueTestFunction(ctx_, t.pttOff ? kFnTransmitterOff : kFnTransmitterOn);
@@ -159,6 +165,10 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
     connect(print, &QPushButton::clicked, this, [this] { TestModeUnSetPTT(); });
     connect(tune_, &QPushButton::clicked, this, [this] {
         TestModeUnSetPTT();
+        // The item being tuned is left before the next one is selected; closed only when the
+        // new item's window opens, the old item's release would reach the radio after the new
+        // item's select and leave neither selected.
+        if (para_) para_->close();
         QueueTestFunction(ctx_, kFnTune, ctx_.testMode.selectedItem);
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -187,6 +197,7 @@ void FrmTestMode::ShowBandwidth() {
 
 void FrmTestMode::ShowTransmitter() {
     const bool on = !ctx_.testMode.pttOff;
+    ptt_->setEnabled(on || TransmitterMayKey(ctx_));
     ptt_->setChecked(on);
     PaintTransmitter(transmitter_, on);
 }
@@ -204,7 +215,7 @@ void FrmTestMode::OpenItemWindow() {
     const int item = ctx_.testMode.selectedItem;
     if (item < 1 || item > kAlignmentItemCount) return;
     para_ = new FrmTestModePara(ctx_, item, this);
-    para_->show();
+    ShowCentredOver(*para_, this);
 }
 
 void FrmTestMode::closeEvent(QCloseEvent* event) {
@@ -223,7 +234,10 @@ TestModeWindows::~TestModeWindows() {
 }
 
 void TestModeWindows::OpenTestWindow() {
-    if (!window_) window_ = new FrmTestMode(ctx_, parent_);
+    if (!window_) {
+        window_ = new FrmTestMode(ctx_, parent_);
+        ShowCentredOver(*window_, parent_ ? parent_->window() : nullptr);
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

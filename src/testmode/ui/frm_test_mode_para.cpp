@@ -18,6 +18,7 @@
 #include "app/context.h"
 #include "base/ui/radio_text_guard.h"
 #include "app/ui/ui_text.h"
+#include "base/ui/title_room.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"
@@ -109,8 +110,12 @@ FrmTestModePara::FrmTestModePara(AppContext& ctx, int item, QWidget* parent)
     getPara_ = new QTimer(this);
     getPara_->setObjectName("TimerGetPara");
     getPara_->setInterval(kGetParaMs);
-    connect(getPara_, &QTimer::timeout, this,
-            [this] { QueueTestFunction(ctx_, kFnQuery, ItemCode(item_, CurrentLevel())); });
+    connect(getPara_, &QTimer::timeout, this, [this] {
+        // A poll is queued only when the last one has been answered, and none while the user
+        // is asked about a radio that does not answer: the list never fills with polls.
+        if (ctx_.link.awaitingUser || TestFunctionWaiting(ctx_, kFnQuery)) return;
+        QueueTestFunction(ctx_, kFnQuery, ItemCode(item_, CurrentLevel()));
+    });
     connect(start, &QPushButton::clicked, this, [this] { TogglePolling(); });
     connect(ptt_, &QPushButton::clicked, this, [this] { TogglePtt(); });
     connect(ok, &QPushButton::clicked, this,
@@ -119,6 +124,7 @@ FrmTestModePara::FrmTestModePara(AppContext& ctx, int item, QWidget* parent)
 
     ShowFrame();
     PaintTransmitter(transmitter_, false);
+    ptt_->setEnabled(TransmitterMayKey(ctx_));
     const auto& values = ctx_.testMode.alignment[item_ - 1];
     for (int level : tabLevels_.empty() ? std::vector<int>{0} : tabLevels_) ShowValue(level, values[level]);
 }
@@ -179,6 +185,7 @@ int FrmTestModePara::CurrentLevel() const {
 
 void FrmTestModePara::ShowFrame() {
     setWindowTitle(Tr(ctx_, tm::Items.at(static_cast<size_t>(item_ - 1))));
+    MakeRoomForTitle(*this);
     const int s = ctx_.testMode.selectedSignalling;
     signalling_->setText(s >= 1 && s <= static_cast<int>(tm::SignallingTexts.size())
                              ? Tr(ctx_, tm::SignallingTexts[static_cast<size_t>(s - 1)])
@@ -223,6 +230,10 @@ void FrmTestModePara::TogglePolling() {
 }
 
 void FrmTestModePara::TogglePtt() {
+    if (pttOff_ && !TransmitterMayKey(ctx_)) {  // no test channel confirmed: never key
+        ptt_->setChecked(false);
+        return;
+    }
     pttOff_ = !pttOff_;
     ptt_->setChecked(!pttOff_);
     PaintTransmitter(transmitter_, !pttOff_);
