@@ -124,6 +124,7 @@ private:
     FileChooser fileChooser_;
     int lastLanguage_ = 0;
     bool moveTree_ = false;
+    bool serviceMenus_ = false;  // the print list gets its Print and PDF buttons
 
     std::map<QString, QAction*> menuActions_;  // by menu item name
     std::map<QString, QMenu*> menus_;
