@@ -93,7 +93,7 @@ PrintDocument BuildChannelCard(const AppContext& ctx) {
                      Say(ctx, printtext::CardEnc),     Say(ctx, printtext::CardFlags)};
         for (const ChannelRecord* c : channels) {
             const auto texts = ChannelColumnTexts(*c, lang);
-            t.rows.push_back({texts[0], texts[kFieldRxFreq], texts[kFieldTxFreq],
+            t.rows.push_back({texts[0], CompactFreqText(c->RxFreq.Raw()), CompactFreqText(c->TxFreq.Raw()),
                               texts[kFieldDecTone], texts[kFieldEncTone], ChannelCardMarks(*c)});
         }
         doc.tables.push_back(std::move(t));

@@ -2,8 +2,9 @@
 // What a printout holds, free of any toolkit: the two layouts as headed tables of texts in the
 // interface's language. Where the texts go on the page is the renderer's business.
 //
-// Channel card: every used channel of every valid group, one table per group (CH, RX, TX,
-// QT/DQT decode and encode, marks for unusual flags), flowed in columns on few pages.
+// Channel card: every used channel of every valid group, one table per group (CH, RX and TX
+// in MHz without trailing zeros, QT/DQT decode and encode, marks for unusual flags), flowed
+// in columns on few pages; the tables share their columns.
 // Full listing: a header, every valid group with all channel columns (those only the data
 // file keeps are marked "*"), the VFOs, the reset selection, the option features, the eight
 // roger-beep sequences and the local information lines.

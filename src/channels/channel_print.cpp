@@ -54,6 +54,14 @@ std::array<std::string, kGridColCount> ChannelColumnTexts(const ChannelRecord& c
     return t;
 }
 
+std::string CompactFreqText(std::string_view stored) {
+    std::string text = StoredFreqDisplay(stored);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.find_first_not_of("0123456789.") != std::string::npos) return text;
+    while (text.size() > point + 4 && text.back() == '0') text.pop_back();
+    return text;
+}
+
 bool IsDataFileOnlyColumn(int col) {
     return col == kFieldPlus10k || col == kFieldRbLock || col == kFieldRepEnable ||
            col == kFieldRepShift;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,10 @@ std::array<std::string, kGridColCount> ChannelColumnTexts(const ChannelRecord& c
 // Columns the data file keeps but a write to the radio does not carry (+10KHz, RB Lock,
 // Rep Enable, Rep).
 bool IsDataFileOnlyColumn(int col);
+
+// A stored frequency in MHz with the trailing zeros after the kHz digit left off
+// ("28.015000" -> "28.015", "28.012500" -> "28.0125"); empty for none.
+std::string CompactFreqText(std::string_view stored);
 
 // Short marks for the flags that differ from a new channel's: "T" TSQ, "B" BUSY, "S" not
 // scanned, "+10" +10KHz, "L" RB Lock, "E" Rep Enable, "R+"/"R-" Rep +100K/-100K, "RBn" roger

@@ -20,7 +20,7 @@ constexpr double kFooterPt = 6.5;
 constexpr double kFullBodyPt = 8;
 // The card takes the largest size from this range that still gives the fewest pages.
 constexpr double kCardLargestPt = 10;
-constexpr double kCardSmallestPt = 6;
+constexpr double kCardSmallestPt = 5.5;
 constexpr double kCardStepPt = 0.5;
 // A table too wide for the page shrinks, but no further than this.
 constexpr double kSmallestTablePt = 5;
@@ -103,13 +103,19 @@ double LongestWord(const QFontMetricsF& fm, const QString& text) {
 
 // The geometry of the given tables at a size: every column as wide as its widest cell and
 // its caption, or with wrapCaptions the longest word of its caption (captions wrap at blanks).
+// The card is set tighter than the full listing: less room around the cells and rows.
 TableGeometry Measure(const PrintDocument& doc, const std::vector<int>& tables, double pt,
                       const QPaintDevice& device, bool wrapCaptions) {
+    const bool tight = doc.layout == PrintLayout::Card;
     TableGeometry g;
     g.font = PrintFont(doc.languageIndex, pt);
     g.bold = PrintFont(doc.languageIndex, pt, true);
+    if (tight) {
+        g.font.setStretch(QFont::SemiCondensed);
+        g.bold.setStretch(QFont::SemiCondensed);
+    }
     const QFontMetricsF fm(g.font, &device), fb(g.bold, &device);
-    g.pad = fm.horizontalAdvance(QLatin1Char(' ')) * 1.2;
+    g.pad = fm.horizontalAdvance(QLatin1Char(' ')) * (tight ? 0.6 : 1.2);
     for (int t : tables) {
         const PrintTable& table = doc.tables[t];
         if (g.widths.size() < table.columns.size()) g.widths.resize(table.columns.size(), 0);
@@ -122,9 +128,9 @@ TableGeometry Measure(const PrintDocument& doc, const std::vector<int>& tables, 
     }
     for (double& w : g.widths) w = std::ceil(w + 2 * g.pad);
     for (double w : g.widths) g.width += w;
-    g.rowHeight = fm.height() * 1.2;
+    g.rowHeight = fm.height() * (tight ? 1.05 : 1.2);
     g.noteHeight = fm.height() * 1.3;
-    g.headingHeight = fb.height() * 1.5;
+    g.headingHeight = fb.height() * (tight ? 1.3 : 1.5);
     for (int t : tables) {
         const PrintTable& table = doc.tables[t];
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
@@ -189,21 +195,28 @@ Plan Layout(const PrintDocument& doc, const QPaintDevice& device, const Furnitur
         plan.pages.back().push_back({kind, table, row, x(), y});
         y += height;
     };
+    // The card's tables share their columns: one caption row at the top of each frame.
+    const bool sharedCaptions = doc.layout == PrintLayout::Card;
     for (int t : all) {
         const PrintTable& table = doc.tables[t];
         const TableGeometry& g = plan.geometry[t];
+        auto startFrame = [&] {
+            if (sharedCaptions) put(ItemKind::Captions, t, 0, g.captionHeight);
+        };
         const double tableGap = y > 0 ? g.rowHeight * 0.6 : 0;
-        const double start = g.headingHeight + g.captionHeight +
+        const double start = g.headingHeight + (sharedCaptions ? 0 : g.captionHeight) +
                              (table.rows.empty() ? g.noteHeight : g.rowHeight);
         if (y > 0 && y + tableGap + start > bodyHeight) nextFrame();
         else y += tableGap;
+        if (y == 0) startFrame();
         if (!table.heading.empty()) put(ItemKind::Heading, t, 0, g.headingHeight);
-        put(ItemKind::Captions, t, 0, g.captionHeight);
+        if (!sharedCaptions) put(ItemKind::Captions, t, 0, g.captionHeight);
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             if (y + g.rowHeight > bodyHeight) {
                 nextFrame();
+                startFrame();
                 if (!table.heading.empty()) put(ItemKind::Heading, t, 1, g.headingHeight);
-                put(ItemKind::Captions, t, 0, g.captionHeight);
+                if (!sharedCaptions) put(ItemKind::Captions, t, 0, g.captionHeight);
             }
             put(ItemKind::Row, t, static_cast<int>(r), g.rowHeight);
         }
@@ -299,6 +312,8 @@ QFont PrintFont(int languageIndex, double pointSize, bool bold) {
     QFont font;
     font.setFamilies(languageIndex == kChinese ? kChineseFirst : kLatinFirst);
     font.setStyleHint(QFont::SansSerif);
+    // No ligatures: "fi" stays two letters, so a PDF reader finds the words as typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
