@@ -20,12 +20,14 @@ void BM_FullCodeplugPdf(benchmark::State& state) {
     ctx.settings.LanguageIndex = static_cast<int>(state.range(1));
     const auto layout = state.range(0) == 0 ? zb::PrintLayout::Full : zb::PrintLayout::Card;
     std::size_t bytes = 0;
+    int pages = 0;
     for (auto _ : state) {
-        const auto pdf = zb::PrintPdfBytes(zb::BuildPrintDocument(ctx, layout), zb::PaperSize::A4);
+        const auto pdf = zb::PrintPdfBytes(zb::BuildPrintDocument(ctx, layout), zb::PaperSize::A4, &pages);
         if (!pdf) state.SkipWithError("no PDF");
         bytes = pdf ? static_cast<std::size_t>(pdf->size()) : 0;
     }
     state.counters["pdf_kB"] = static_cast<double>(bytes) / 1024;
+    state.counters["pages"] = pages;
 }
 BENCHMARK(BM_FullCodeplugPdf)
     ->Args({0, 1})->Args({0, 2})->Args({1, 1})->Args({1, 2})

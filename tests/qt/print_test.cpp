@@ -13,6 +13,7 @@
 #include "app/print_layout.h"
 #include "app/qt/print_render.h"
 #include "app/ui/frm_print_preview.h"
+#include "app/ui/child_window_factory.h"
 #include "app/ui/print_actions.h"
 #include "base/file_util.h"
 #include "channels/channel_print.h"
@@ -196,6 +197,26 @@ TEST_F(PrintWindows, PreviewShowsBothLayoutsAndSavesOrPrintsTheChosenOne) {
     EXPECT_TRUE(Contains(PdfText(printed), "Group 1: CLUB"));
     EXPECT_EQ(PdfPages(printed), PdfPages(saved));
     EXPECT_TRUE(Shown().empty());
+}
+
+// An editor whose pending edit names group 2 when it is committed.
+class PendingNameEditor : public QWidget, public ui::PendingEditCommitter {
+public:
+    explicit PendingNameEditor(AppContext& ctx) : ctx_(ctx) { setObjectName("FrmStandIn"); }
+    void CommitPendingEdits() override { ctx_.Doc.Data.Groups[1].Name.Set("TYPED"); }
+
+private:
+    AppContext& ctx_;
+};
+
+TEST_F(PrintWindows, AnEditStillOpenIsPrinted) {
+    Open();
+    main->Children().Register("FrmStandIn", [](AppContext& c) { return new PendingNameEditor(c); });
+    main->ShowChild("FrmStandIn");
+    ChoosePdf(dir / "typed.pdf");
+    WithModal<ui::FrmPrintPreview>([&] { Action("mnuPrintChannels")->trigger(); },
+                                   [&](ui::FrmPrintPreview* d) { d->findChild<QPushButton*>("cmdPdf")->click(); });
+    EXPECT_TRUE(Contains(PdfText(dir / "typed.pdf"), "Group 2: TYPED"));
 }
 
 TEST_F(PrintWindows, PreviewInChineseAndAPdfOverTheDocumentsOwnFileIsRefused) {

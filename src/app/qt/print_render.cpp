@@ -342,7 +342,7 @@ int RenderPrintDocument(const PrintDocument& doc, QPagedPaintDevice& device, QPa
     return pages;
 }
 
-std::optional<QByteArray> PrintPdfBytes(const PrintDocument& doc, PaperSize paper) {
+std::optional<QByteArray> PrintPdfBytes(const PrintDocument& doc, PaperSize paper, int* pages) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -356,8 +356,9 @@ std::optional<QByteArray> PrintPdfBytes(const PrintDocument& doc, PaperSize pape
         writer.setCreator(QStringLiteral("ZB_347RX"));
         QPainter painter;
         if (!painter.begin(&writer)) return std::nullopt;
-        RenderPrintDocument(doc, writer, painter);
+        const int count = RenderPrintDocument(doc, writer, painter);
         if (!painter.end()) return std::nullopt;
+        if (pages != nullptr) *pages = count;
     }
     if (bytes.isEmpty()) return std::nullopt;
     return bytes;

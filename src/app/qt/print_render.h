@@ -28,7 +28,8 @@ int CountPrintPages(const PrintDocument& doc, const QPagedPaintDevice& device);
 // Paints every page; the painter is active on the device. Returns the number of pages.
 int RenderPrintDocument(const PrintDocument& doc, QPagedPaintDevice& device, QPainter& painter);
 
-// The document as a PDF on the paper given; nothing when the PDF writer failed.
-std::optional<QByteArray> PrintPdfBytes(const PrintDocument& doc, PaperSize paper);
+// The document as a PDF on the paper given (its page count in *pages); nothing when the PDF
+// writer failed.
+std::optional<QByteArray> PrintPdfBytes(const PrintDocument& doc, PaperSize paper, int* pages = nullptr);
 
 }  // namespace zb
