@@ -21,7 +21,7 @@
 namespace zb::ui {
 
 FrmPrintPreview::FrmPrintPreview(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
+    : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName("FrmPrintPreview");
     setWindowTitle(Tr(ctx_, printtext::WindowCaption));
 
