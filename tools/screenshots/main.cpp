@@ -29,6 +29,7 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
+#include "app/ui/frm_print_preview.h"
 #include "app/ui/frm_set_language.h"
 #include "app/ui/frm_splash.h"
 #include "app/ui/ui_text.h"
@@ -222,6 +223,7 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
         {"FrmRadioInfo", [&] { return new zb::ui::FrmRadioInfo(ctx, main.get()); }},
         // The service windows' dialog (their child windows are drawn with the editors above).
         {"FrmPrintList", [&] { return new zb::ui::FrmPrintList(ctx, main.get()); }},
+        {"FrmPrintPreview", [&] { return new zb::ui::FrmPrintPreview(ctx, main.get()); }},
     };
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QWidget> dialog(make());
