@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev libgl-dev
-  xvfb xauth fonts-wqy-microhei socat imagemagick libpulse-dev qt6-translations-l10n
+  xvfb xauth fonts-wqy-microhei socat imagemagick libpulse-dev qt6-translations-l10n poppler-utils
   clang libclang-rt-14-dev
 )
 

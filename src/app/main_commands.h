@@ -26,6 +26,7 @@ enum class Command {
     // Row commands of the channel table (Edit menu).
     RowCut, RowCopy, RowPaste, RowDelete, RowInsert, RowMoveUp, RowMoveDown, RowSort,
     RowSetForSelected,
+    PrintChannels,  // print preview of the open document
 };
 
 // Keys of the child windows (also their object names).

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/print_texts.h"
 #include "channels/csv_texts.h"
 #include "channels/row_texts.h"
 
@@ -31,8 +32,8 @@ constexpr auto kEntries = std::to_array<MenuEntry>({
     I("mnuFileSave", "mnuFile", {"&Save", "保存(&S)"}, C::FileSave),
     I("mnuFileSaveAs", "mnuFile", {"Save &As", "另存为(&A)"}, C::FileSaveAs),
     I("mnuImportCsv", "mnuFile", csvtext::ImportMenu, C::ImportChannelsCsv),
-    I("mnuExportCsv", "mnuFile", csvtext::ExportMenu, C::ExportChannelsCsv,
-      true, true),
+    I("mnuExportCsv", "mnuFile", csvtext::ExportMenu, C::ExportChannelsCsv),
+    I("mnuPrintChannels", "mnuFile", printtext::MenuCaption, C::PrintChannels, true, true),
     I("mnuFilePrint", "mnuFile", {"&Print", "打印(&P)"}, C::FilePrint, false, true),
     I("mnuFileExit", "mnuFile", {"E&xit", "退出(&X)"}, C::FileExit),
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_table.h"
 #include "codeplug/fixed_text.h"
 
 namespace zb {
 
+inline constexpr TextTable kLocalInfoCaption{"Local Information", "本机信息"};
 inline constexpr int kMessageLineWidth = 32;
 
 // The stored line up to its first NUL.

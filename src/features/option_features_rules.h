@@ -15,6 +15,10 @@
 
 namespace zb {
 
+// The window's caption and the caption of the eight power-on text boxes.
+inline constexpr TextTable kOptFeaturesCaption{"Optional Features", "可选功能"};
+inline constexpr TextTable kPowerOnCaption{"Starting Display", "开机显示字符"};
+
 inline constexpr int kOptionListCount = 29;   // lists 0..28
 inline constexpr int kOptionCheckBase = 100;  // check boxes 100..108
 inline constexpr int kOptionCheckCount = 9;

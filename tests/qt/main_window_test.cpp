@@ -93,7 +93,7 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
     EXPECT_EQ(bar, (QStringList{"mnuFile", "mnuEdit", "mnuProgram", "mnuSet", "mnuView", "mnuWindow", "mnuHelp"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuFile"),
               (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuImportCsv",
-                           "mnuExportCsv", "mnuFileExit"}));
+                           "mnuExportCsv", "mnuPrintChannels", "mnuFileExit"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuEdit"),
               (QStringList{"mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset", "mnuEmbeddedMsg", "mnuEMG",
                            "mnuRowCut", "mnuRowCopy", "mnuRowPaste", "mnuRowDelete", "mnuRowInsert", "mnuRowMoveUp",
@@ -111,6 +111,7 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
         {"mnuFileSaveAs", {"Save &As", "另存为(&A)"}},
         {"mnuImportCsv", {"Import Channels (CSV)...", "导入信道 (CSV)..."}},
         {"mnuExportCsv", {"Export Channels (CSV)...", "导出信道 (CSV)..."}},
+        {"mnuPrintChannels", {"Print Channels...", "打印信道..."}},
         {"mnuToneTips", {"&Roger Beep", "RB音(&R)"}},
         {"mnuEMG", {"Embedded &Message", "嵌入信息(&M)"}},
         {"mnuRowCopy", {"&Copy\tCtrl+C", "复制(&C)\tCtrl+C"}},

@@ -31,6 +31,7 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
+#include "app/ui/frm_print_preview.h"
 #include "app/ui/frm_set_language.h"
 #include "app/ui/frm_splash.h"
 #include "app/ui/ui_text.h"
@@ -240,6 +241,7 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
              csv += "3,Split,29.620000,off,0.100000,,88.5,FM,5.00,,,,,\n";
              return new zb::ui::FrmCsvImport(ctx, csv, 2, main.get());
          }},
+        {"FrmPrintPreview", [&] { return new zb::ui::FrmPrintPreview(ctx, main.get()); }},
     };
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QWidget> dialog(make());

@@ -125,6 +125,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::ShowServiceMenus() {
+    serviceMenus_ = true;
     for (std::string_view item : kServiceMenuItems) {
         menuActions_.at(Qs(item))->setVisible(true);
         if (auto* separator = findChild<QAction*>(Qs(item) + QStringLiteral("_Separator")))

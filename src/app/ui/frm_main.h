@@ -129,6 +129,7 @@ private:
     // window stays there, the store keeps the values it holds.
     std::optional<QRect> fittedPlacement_;
     bool refittedAfterShow_ = false;
+    bool serviceMenus_ = false;  // the print list gets its Print and PDF buttons
 
     std::map<QString, QAction*> menuActions_;  // by menu item name
     std::map<QString, QMenu*> menus_;

@@ -7,11 +7,15 @@
 #include <QToolBar>
 
 #include "app/context.h"
+#include "app/print_texts.h"
+#include "app/system_paper.h"
 #include "app/document_lifecycle.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
+#include "app/ui/frm_print_preview.h"
 #include "app/ui/frm_set_language.h"
+#include "app/ui/print_actions.h"
 #include "app/ui/ui_text.h"
 #include "base/trapped.h"
 #include "channels/ui/channel_table_window.h"
@@ -179,6 +183,24 @@ void frmMain::RunCommand(Command command) {
         case Command::FilePrint:
             ShowModal("frmMain_mnuFilePrint", [&] {
                 FrmPrintList dialog(ctx_, this);
+                if (serviceMenus_) {
+                    // The list's channels as the channel card, on the locale's paper.
+                    dialog.SetPrintActions(
+                        {Tr(ctx_, printtext::PrintButton),
+                         [this](QWidget* parent) {
+                             PrintDocumentOnPrinter(ctx_, parent, PrintLayout::Card, DetectSystemPaper());
+                         }},
+                        {Tr(ctx_, printtext::PdfButton), [this](QWidget* parent) {
+                             SaveDocumentPdf(ctx_, parent, PrintLayout::Card, DetectSystemPaper());
+                         }});
+                }
+                dialog.exec();
+            });
+            break;
+        case Command::PrintChannels:
+            ShowModal("frmMain_mnuPrintChannels", [&] {
+                CommitPendingEdits();
+                FrmPrintPreview dialog(ctx_, this);
                 dialog.exec();
             });
             break;

@@ -40,11 +40,28 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 
     const auto [close, help] = MakeCloseHelpButtons(ctx_, this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    print_ = new QPushButton(this);
+    print_->setObjectName("cmdPrint");
+    print_->hide();
+    connect(print_, &QPushButton::clicked, this, [this] { if (printAction_.run) printAction_.run(this); });
+    pdf_ = new QPushButton(this);
+    pdf_->setObjectName("cmdPdf");
+    pdf_->hide();
+    connect(pdf_, &QPushButton::clicked, this, [this] { if (pdfAction_.run) pdfAction_.run(this); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
-    layout->addLayout(RightButtonRow({close, help}));
+    layout->addLayout(RightButtonRow({print_, pdf_, close, help}));
 
     RunTrapped(*ctx_.prompter, "FrmPrintList_Form_Load", [&] { ShowData(); });
+}
+
+void FrmPrintList::SetPrintActions(Action print, Action pdf) {
+    printAction_ = std::move(print);
+    pdfAction_ = std::move(pdf);
+    print_->setText(printAction_.caption);
+    pdf_->setText(pdfAction_.caption);
+    print_->show();
+    pdf_->show();
 }
 
 void FrmPrintList::ShowData() {

@@ -17,14 +17,6 @@
 namespace zb::ui {
 namespace {
 
-constexpr TextTable kCaption{"Reset Initialize", "复位初始化"};
-constexpr TextTable kLabels[4] = {
-    {"28.000000 - 29.700000 MHz Group Select", "28.000000 - 29.700000 MHz 组选择"},
-    {"28.000000 - 29.700000 MHz Channel Select", "28.000000 - 29.700000 MHz 信道选择"},
-    {"24.000000 - 30.105000 MHz Group Select", "24.000000 - 30.105000 MHz 组选择"},
-    {"24.000000 - 30.105000 MHz Channel Select", "24.000000 - 30.105000 MHz 信道选择"},
-};
-
 bool IsGroupList(int k) { return k == 23 || k == 25; }
 
 }  // namespace
@@ -59,8 +51,8 @@ FrmResetMode::FrmResetMode(AppContext& ctx, QWidget* parent)
 }
 
 void FrmResetMode::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, kCaption));
-    for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(ctx_, kLabels[i]));
+    setWindowTitle(Tr(ctx_, kResetModeCaption));
+    for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(ctx_, kResetModeLabels[i]));
     close_->setText(Tr(ctx_, msg::CloseButton));
     help_->setText(Tr(ctx_, msg::HelpButton));
 }

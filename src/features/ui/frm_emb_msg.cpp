@@ -19,8 +19,6 @@
 namespace zb::ui {
 namespace {
 
-constexpr TextTable kCaption{"Local Information", "本机信息"};
-
 FixedText<32>& Line(AppContext& ctx, int index) {
     auto& message = ctx.Doc.Data.OptionSettings.EmbeddedMessage;
     return index == 0 ? message.MessageLine1 : message.MessageLine2;
@@ -53,7 +51,7 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent)
 }
 
 void FrmEmbMsg::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, kCaption));
+    setWindowTitle(Tr(ctx_, kLocalInfoCaption));
     close_->setText(Tr(ctx_, msg::CloseButton));
     help_->setText(Tr(ctx_, msg::HelpButton));
 }

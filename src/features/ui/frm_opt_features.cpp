@@ -23,8 +23,6 @@
 namespace zb {
 namespace {
 
-constexpr TextTable kCaption{"Optional Features", "可选功能"};
-constexpr TextTable kPowerOnCaption{"Starting Display", "开机显示字符"};
 constexpr int kListsPerColumn = 10;
 
 // One character of the power-on text. Typing a printable character moves on to the next box,
@@ -176,7 +174,7 @@ void FrmOptFeatures::BuildControls() {
 
 void FrmOptFeatures::ApplyLanguage() {
     const int language = ctx_.settings.LanguageIndex;
-    setWindowTitle(ui::Tr(ctx_, kCaption));
+    setWindowTitle(ui::Tr(ctx_, kOptFeaturesCaption));
     for (int n = 0; n < kOptionListCount; ++n) captions_[n]->setText(ui::Qs(OptionCaption(n, language)));
     for (int b = 0; b < kOptionCheckCount; ++b)
         checks_[b]->setText(ui::Qs(OptionCaption(kOptionCheckBase + b, language)));
