@@ -1,11 +1,6 @@
 #include "app/system_paper.h"
 
-#include <cstdlib>
 #include <string_view>
-
-#if defined(_WIN32)
-#include <windows.h>
-#endif
 
 namespace zb {
 namespace {
@@ -32,19 +27,6 @@ PaperSize PaperFromLocale(const char* lcAll, const char* lcPaper, const char* la
     for (const char* v : {lcAll, lcPaper, lang})
         if (v != nullptr && *v != '\0') return PaperFromLocaleName(v);
     return PaperSize::A4;
-}
-
-PaperSize DetectSystemPaper() {
-#if defined(_WIN32)
-    // LOCALE_IPAPERSIZE: 1 Letter, 5 Legal, 8 A3, 9 A4.
-    DWORD paper = 0;
-    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
-                       reinterpret_cast<LPWSTR>(&paper), sizeof(paper) / sizeof(wchar_t)) > 0)
-        return paper == 1 ? PaperSize::Letter : PaperSize::A4;
-    return PaperSize::A4;
-#else
-    return PaperFromLocale(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
-#endif
 }
 
 }  // namespace zb
