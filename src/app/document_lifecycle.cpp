@@ -1,10 +1,12 @@
 #include "app/document_lifecycle.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "app/context.h"
 #include "app/messages.h"
+#include "app/recent_files.h"
 #include "codeplug/text_util.h"
 #include "files/data_files.h"
 #include "files/templates.h"
@@ -97,6 +99,7 @@ void ResetDocumentState(AppContext& ctx) {
 void LoadNewDoc(AppContext& ctx) {
     ctx.shellViews->CloseAllChildren();
     LoadTemplate(ctx, kNewDocTemplate);
+    ++ctx.document.generation;
     ctx.shellViews->ApplyLanguage();
     ctx.shellViews->OpenChannelWindow();
     SetDocumentCaption(ctx);
@@ -117,7 +120,10 @@ bool WriteDocument(AppContext& ctx) {
     const auto stage = std::make_unique<Codeplug>(ctx.Stage);  // large: keep it off the stack
     const ModelInfoRecord model = ctx.Doc.Data.ModelInfo;
     const auto version = ctx.Doc.Data.Version;
-    if (SaveFiles(ctx, ctx.document.path)) return true;
+    if (SaveFiles(ctx, ctx.document.path)) {
+        AddRecentFile(ctx.settings, ctx.document.path);
+        return true;
+    }
     ctx.Stage = *stage;
     ctx.Doc.Data.ModelInfo = model;
     ctx.Doc.Data.Version = version;
@@ -135,10 +141,25 @@ bool OpenDocumentFile(AppContext& ctx, const std::string& path) {
     const std::string previous = ctx.document.path;
     ctx.document.path = path;
     ctx.shellViews->CloseAllChildren();
-    if (GuardedLoad(ctx, path)) return true;
+    if (GuardedLoad(ctx, path)) {
+        ++ctx.document.generation;
+        AddRecentFile(ctx.settings, path);
+        return true;
+    }
     // The document is still the previous one: keep saving it where it came from.
     ctx.document.path = previous;
     return false;
+}
+
+bool OpenRecentDocument(AppContext& ctx, const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        RemoveRecentFile(ctx.settings, path);
+        ctx.prompter->Show(Text(ctx, msg::RecentFileGone) + "\n" + path, Icon::Warning);
+        return false;
+    }
+    if (!SaveChangesFirst(ctx)) return false;
+    return OpenDocumentFile(ctx, path);
 }
 
 bool SaveDocument(AppContext& ctx) {

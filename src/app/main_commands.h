@@ -23,6 +23,7 @@ enum class Command {
     HelpTopic, About,
     NewWithoutWarning,  // the toolbar's New button: a new document at once
     ImportChannelsCsv, ExportChannelsCsv,
+    Undo, Redo,
 };
 
 // Keys of the child windows (also their object names).
