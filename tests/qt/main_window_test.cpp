@@ -88,7 +88,8 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
               (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuImportCsv",
                            "mnuExportCsv", "mnuFileExit"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuEdit"),
-              (QStringList{"mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset", "mnuEmbeddedMsg", "mnuEMG"}));
+              (QStringList{"mnuUndo", "mnuRedo", "mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset",
+                           "mnuEmbeddedMsg", "mnuEMG"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuProgram"), (QStringList{"mnuReadFromRadio", "mnuWriteToRadio"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuSet"), (QStringList{"mnuComm", "mnuLanguage", "MnuInitial"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuView"), (QStringList{"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}));
@@ -102,6 +103,8 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
         {"mnuFileSaveAs", {"Save &As", "另存为(&A)"}},
         {"mnuImportCsv", {"Import Channels (CSV)...", "导入信道 (CSV)..."}},
         {"mnuExportCsv", {"Export Channels (CSV)...", "导出信道 (CSV)..."}},
+        {"mnuUndo", {"&Undo", "撤销(&U)"}},
+        {"mnuRedo", {"&Redo", "重做(&R)"}},
         {"mnuToneTips", {"&Roger Beep", "RB音(&R)"}},
         {"mnuEMG", {"Embedded &Message", "嵌入信息(&M)"}},
         {"mnuReadFromRadio", {"&Read from Radio", "从对讲机读取数据(&R)"}},

@@ -92,6 +92,7 @@ TEST_F(UndoWindows, KeysMenuAndToolbarUndoAndRedoACellCommitAndTheTableShowsIt) 
     EXPECT_EQ(UndoText(), "&Undo TX FreQuency, group 1 CH 7");
 
     // Ctrl+Z with the frequency box focused is the document's undo, not the box's.
+    ClickCell(7, 1);
     ZB_WAIT_VERIFY(Text1()->hasFocus());
     Keys(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Channel(0, 7)->TxFreq.Raw(), "28600000");

@@ -88,7 +88,10 @@ void frmMain::ReopenChildrenAround(const std::function<void()>& change) {
         sub->setGeometry(child.geometry);
         sub->setWindowState(child.state);
     }
-    if (QMdiSubWindow* sub = SubWindowOf(active)) mdi_->setActiveSubWindow(sub);
+    if (QMdiSubWindow* sub = SubWindowOf(active)) {
+        mdi_->setActiveSubWindow(sub);
+        sub->widget()->setFocus();  // the keys go on where they went before
+    }
 }
 
 void frmMain::RefreshUndoActions() {
