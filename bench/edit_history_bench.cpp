@@ -2,6 +2,7 @@
 // undoing one, and the memory a full history holds.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -79,15 +80,18 @@ void BM_UndoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
 
-// A full history (1000 steps): of cell edits, and of whole-document changes, the worst case.
+// A full history (1000 steps): 0 of cell edits, 1 of a tone changed in every channel, 2 of
+// every byte of the channel table changed each time (the most a step can cost).
 void BM_FullHistoryMemory(benchmark::State& state) {
-    const bool whole = state.range(0) != 0;
+    const int kind = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto ctx = FullDocument();
         zb::EditHistory history;
         history.Reset(ctx->Doc);
         for (int i = 0; i < static_cast<int>(zb::EditHistory::kDefaultLimit); ++i) {
-            if (whole) {
+            if (kind == 2) {
+                std::memset(static_cast<void*>(&ctx->Doc.Channels), 'A' + i % 2, sizeof(ctx->Doc.Channels));
+            } else if (kind == 1) {
                 for (auto& row : ctx->Doc.Channels)
                     for (auto& channel : row) channel.DecTone = static_cast<int16_t>(i % 200 + 1);
             } else {
@@ -100,6 +104,6 @@ void BM_FullHistoryMemory(benchmark::State& state) {
         state.counters["doc_bytes"] = static_cast<double>(sizeof(zb::Codeplug));
     }
 }
-BENCHMARK(BM_FullHistoryMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FullHistoryMemory)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -33,7 +33,7 @@ void BM_UndoWithOpenWindows(benchmark::State& state) {
     for (int ch = 1; ch <= zb::kChannelsPerGroup; ++ch)
         zb::AddChannel(ctx, ch, 0, zb::FormatFreqHz(28'100'000 + ch * 5'000));
     main.NoteEdits();
-    main.ShowChild(zb::kOptFeaturesKey);
+    if (state.range(0) != 0) main.ShowChild(zb::kOptFeaturesKey);
     main.ShowChild(zb::kChannelTableKey);
     QApplication::processEvents();
     for (auto _ : state) {
@@ -45,7 +45,8 @@ void BM_UndoWithOpenWindows(benchmark::State& state) {
     }
     state.counters["steps"] = static_cast<double>(main.History().UndoCount());
 }
-BENCHMARK(BM_UndoWithOpenWindows)->Unit(benchmark::kMillisecond);
+// 0: the channel table open, 1: the option features as well.
+BENCHMARK(BM_UndoWithOpenWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/edit_texts.h"
+#include "app/main_commands.h"
 #include "app/main_menu.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_table_texts.h"
@@ -219,6 +220,18 @@ std::string StepText(const StepLabel& l, int language) {
         case EditArea::Several: return std::string(edittext::SeveralChanges[language]);
     }
     return {};
+}
+
+bool WindowShowsStep(std::string_view windowKey, const StepLabel& step) {
+    static constexpr std::pair<std::string_view, EditArea> kOneRecordWindows[] = {
+        {kOptFeaturesKey, EditArea::OptionFeatures}, {kToneTipsKey, EditArea::RogerBeep},
+        {kEmbMsgKey, EditArea::LocalInfo},           {kKeyAssignmKey, EditArea::KeyAssignment},
+        {kDtmfKey, EditArea::Dtmf},                  {kFleetSyncKey, EditArea::FleetSync},
+        {kTestFreKey, EditArea::TestFrequencies},
+    };
+    for (const auto& [key, area] : kOneRecordWindows)
+        if (key == windowKey) return step.area == area || step.area == EditArea::Several;
+    return true;
 }
 
 std::string UndoCaption(const StepLabel* step, bool redo, int language) {

@@ -3,6 +3,7 @@
 // words the Edit menu shows for it ("RX Frequency, group 1 CH 5").
 
 #include <string>
+#include <string_view>
 
 #include "codeplug/records.h"
 
@@ -47,6 +48,12 @@ StepLabel DescribeEdit(const Codeplug& before, const Codeplug& after);
 // "RX Frequency, group 1 CH 5", "Option Features", "several changes", in the language given
 // (1 English, 2 Chinese).
 std::string StepText(const StepLabel& label, int language);
+
+// Whether an editor window may show what the step changed, so that undo must show it anew.
+// The windows of one record each (option features, roger beeps, local information, key
+// assignment, DTMF, FleetSync, test frequencies) are left alone by a step elsewhere; every
+// other window, and every window after a step of several changes, is shown anew.
+bool WindowShowsStep(std::string_view windowKey, const StepLabel& step);
 
 // The Edit menu's item: "&Undo RX Frequency, group 1 CH 5", "撤销 接收频率，组 1 信道 5(&U)";
 // without a step just "&Undo" / "撤销(&U)".

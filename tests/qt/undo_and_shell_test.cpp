@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -150,15 +151,23 @@ TEST_F(UndoWindows, EveryOpenWindowShowsTheRestoredDocument) {
     EXPECT_EQ(main->History().UndoCount(), 2u);
 
     main->ShowChild(kOptFeaturesKey);  // the active window stays active through undo
+    const QRect place = features->parentWidget()->geometry();
+    const QPointer<QWidget> kept = features;
     Action("mnuUndo")->trigger();
     EXPECT_EQ(ctx.Doc.Data.Groups[0].Name.Raw().substr(0, 4), "BAND");
     EXPECT_EQ(Table()->findChild<QLineEdit*>("TextName")->text().left(4), "BAND");
+    // The option features show nothing of a group name: that window is left as it is.
+    EXPECT_EQ(main->Child(kOptFeaturesKey), kept.data());
+    EXPECT_EQ(features->parentWidget()->geometry(), place);
     Action("mnuUndo")->trigger();
     EXPECT_TRUE(ctx.Doc.Data.OptionSettings.OptionFeatures == before);
     features = main->Child(kOptFeaturesKey);
     ASSERT_NE(features, nullptr);
+    EXPECT_EQ(features->parentWidget()->geometry(), place);
     EXPECT_EQ(features->findChild<QCheckBox*>(boxName)->isChecked(), was);
-    EXPECT_EQ(main->OpenChildKeys(), (QStringList{kChannelTableKey, kOptFeaturesKey}));
+    QStringList keys = main->OpenChildKeys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{kOptFeaturesKey, kChannelTableKey}));
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, main.get());
 }
 

@@ -25,6 +25,7 @@ class QTreeWidget;
 
 namespace zb {
 class EditHistory;
+struct StepLabel;
 class RadioCommands;
 }
 
@@ -118,7 +119,7 @@ private:
     void RefreshTitle();
     void RefreshRecentFiles();
     void OpenRecentFile(const std::string& path);
-    void ReopenChildrenAround(const std::function<void()>& change);
+    void ReopenChildrenAround(const StepLabel& step, const std::function<void()>& change);
     void ArrangeTiles(bool horizontal);
     void ArrangeIcons();
     void MWriteToRadio();

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTableWidget>
 #include <vector>
 
@@ -45,7 +46,7 @@ void frmMain::UndoOrRedo(bool redo) {
         const StepLabel* next = redo ? history_->RedoStep() : history_->UndoStep();
         if (next == nullptr) return;
         const StepLabel step = *next;
-        ReopenChildrenAround([&] {
+        ReopenChildrenAround(step, [&] {
             if (redo) {
                 history_->Redo(ctx_.Doc);
             } else {
@@ -63,25 +64,33 @@ void frmMain::UndoOrRedo(bool redo) {
     });
 }
 
-// Every open editor shows the restored document: each is closed (nothing is left to commit)
-// and opened again where it was.
-void frmMain::ReopenChildrenAround(const std::function<void()>& change) {
+// Every open editor that may show what the step changed is closed (nothing is left in it to
+// commit) and opened again where it was, on the restored document.
+void frmMain::ReopenChildrenAround(const StepLabel& step, const std::function<void()>& change) {
     struct OpenChild {
         QString key;
         QRect geometry;
         Qt::WindowStates state;
+        bool reopen;
     };
     std::vector<OpenChild> open;
     QString active;
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         if (sub->widget() == nullptr) continue;
         const QString key = sub->property("zbChildKey").toString();
-        open.push_back({key, sub->geometry(), sub->windowState()});
         if (sub == mdi_->activeSubWindow()) active = key;
+        open.push_back({key, sub->geometry(), sub->windowState(), WindowShowsStep(Std(key), step)});
     }
-    CloseAllChildren();
+    for (const OpenChild& child : open) {
+        if (!child.reopen) continue;
+        QPointer<QMdiSubWindow> sub = SubWindowOf(child.key);
+        sub->close();
+        delete sub.data();
+    }
     change();
-    for (const OpenChild& child : open) ShowChild(child.key);
+    for (const OpenChild& child : open)
+        if (child.reopen) ShowChild(child.key);
+    // Opening cascades the windows: every one goes back where it was.
     for (const OpenChild& child : open) {
         QMdiSubWindow* sub = SubWindowOf(child.key);
         if (sub == nullptr) continue;
