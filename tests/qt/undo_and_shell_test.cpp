@@ -12,12 +12,15 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "app/document_lifecycle.h"
 #include "app/edit_history.h"
 #include "app/recent_files.h"
 #include "channels/channel_edit.h"
 #include "channels/ui/channel_table_window.h"
+#include "channels/ui/csv_import_dialog.h"
+#include "files/data_files.h"
 #include "link/serial_line.h"
 #include "link/ui/frm_com_set.h"
 #include "main_window_fixture.h"
@@ -201,6 +204,51 @@ TEST_F(UndoWindows, NoUndoDuringARadioConversationAndFreshHistoriesForNewDocumen
     QApplication::processEvents();
     EXPECT_FALSE(Action("mnuUndo")->isEnabled());
     EXPECT_EQ(UndoText(), "&Undo");
+}
+
+TEST_F(UndoWindows, InitialSettingIsOneStep) {
+    // A factory setting that holds channel 33 of group 1.
+    const auto start = std::make_unique<Codeplug>(ctx.Doc);
+    ctx.Doc.Data.CurrentGroup = 0;
+    AddChannel(ctx, 33, 0, "28.900000");
+    std::filesystem::create_directories(dir / "prog/Init");
+    ASSERT_TRUE(SaveFiles(ctx, dir / "prog/Init/ZB347.dat"));
+    ctx.Doc = *start;
+    ctx.Stage = *start;
+    OpenReal();
+    ASSERT_EQ(Channel(0, 33), nullptr);
+
+    prompts.answers = {Answer::Ok};
+    Action("MnuInitial")->trigger();
+    ASSERT_NE(Channel(0, 33), nullptr);
+    EXPECT_TRUE(Action("mnuUndo")->isEnabled());
+    Action("mnuUndo")->trigger();
+    EXPECT_EQ(Channel(0, 33), nullptr);
+    EXPECT_EQ(Table()->CellText(33, 1), "");
+    Action("mnuRedo")->trigger();
+    EXPECT_NE(Channel(0, 33), nullptr);
+}
+
+TEST_F(UndoWindows, ACsvImportIsOneStep) {
+    const std::string csv = dir / "list.csv";
+    std::ofstream(csv) << "Location,Frequency\n3,28.300000\n4,28.400000\n";
+    ui::CsvChooser() = [csv](QWidget*, bool, const std::string&) { return std::optional(csv); };
+    OpenReal();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<ui::FrmCsvImport*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QPushButton*>("cmdImport")->click();
+    });
+    Action("mnuImportCsv")->trigger();
+    ui::CsvChooser() = nullptr;
+    ASSERT_NE(Channel(0, 3), nullptr);
+    ASSERT_NE(Channel(0, 4), nullptr);
+    EXPECT_EQ(UndoText(), "&Undo channels of group 1");
+    main->activateWindow();  // a window manager gives it back after the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Channel(0, 3), nullptr);
+    EXPECT_EQ(Channel(0, 4), nullptr);
 }
 
 TEST_F(UndoWindows, ChineseCaptionsNameTheStep) {
