@@ -15,37 +15,34 @@ namespace zb {
 namespace {
 
 // The channel fields the table shows, by column.
+template <auto Field>
+bool Differs(const ChannelRecord& a, const ChannelRecord& b) {
+    return !(a.*Field == b.*Field);
+}
 struct ColumnField {
     int column;
     bool (*differs)(const ChannelRecord&, const ChannelRecord&);
 };
-#define ZB_FIELD(col, member) \
-    ColumnField { col, [](const ChannelRecord& a, const ChannelRecord& b) { return !(a.member == b.member); } }
-constexpr std::array<ColumnField, 12> kColumnFields{{
-    ZB_FIELD(kFieldRxFreq, RxFreq),       ZB_FIELD(kFieldTxFreq, TxFreq),
-    ZB_FIELD(kFieldDecTone, DecTone),     ZB_FIELD(kFieldEncTone, EncTone),
-    ZB_FIELD(kFieldPlus10k, Plus10k),     ZB_FIELD(kFieldTsqFlag, TsqFlag),
-    ZB_FIELD(kFieldBusyFlag, BusyFlag),   ZB_FIELD(kFieldScan, Scan),
-    ZB_FIELD(kFieldRbLock, RbLock),       ZB_FIELD(kFieldRbTone, RbTone),
-    ZB_FIELD(kFieldRepEnable, RepEnable), ZB_FIELD(kFieldRepShift, RepShift),
-}};
-#undef ZB_FIELD
+constexpr ColumnField kColumnFields[] = {
+    {kFieldRxFreq, &Differs<&ChannelRecord::RxFreq>},       {kFieldTxFreq, &Differs<&ChannelRecord::TxFreq>},
+    {kFieldDecTone, &Differs<&ChannelRecord::DecTone>},     {kFieldEncTone, &Differs<&ChannelRecord::EncTone>},
+    {kFieldPlus10k, &Differs<&ChannelRecord::Plus10k>},     {kFieldTsqFlag, &Differs<&ChannelRecord::TsqFlag>},
+    {kFieldBusyFlag, &Differs<&ChannelRecord::BusyFlag>},   {kFieldScan, &Differs<&ChannelRecord::Scan>},
+    {kFieldRbLock, &Differs<&ChannelRecord::RbLock>},       {kFieldRbTone, &Differs<&ChannelRecord::RbTone>},
+    {kFieldRepEnable, &Differs<&ChannelRecord::RepEnable>}, {kFieldRepShift, &Differs<&ChannelRecord::RepShift>},
+};
 
-// The one column whose field differs; 0 when none or several do (or the channel's number,
-// valid flag or spare fields).
+// The one column whose field differs; 0 when none or several do, or a field the table has no
+// column for (number, valid flag, spares).
 int ChangedColumn(const ChannelRecord& a, const ChannelRecord& b) {
-    ChannelRecord rest = b;
+    if (a.ChNo != b.ChNo || a.Valid != b.Valid || a.Spare1 != b.Spare1 || a.Spare2 != b.Spare2) return 0;
     int column = 0;
     for (const ColumnField& f : kColumnFields) {
         if (!f.differs(a, b)) continue;
         if (column != 0) return 0;
         column = f.column;
     }
-    // Every other field must be equal for the change to be that one field.
-    rest.RxFreq = a.RxFreq; rest.TxFreq = a.TxFreq; rest.DecTone = a.DecTone; rest.EncTone = a.EncTone;
-    rest.Plus10k = a.Plus10k; rest.TsqFlag = a.TsqFlag; rest.BusyFlag = a.BusyFlag; rest.Scan = a.Scan;
-    rest.RbLock = a.RbLock; rest.RbTone = a.RbTone; rest.RepEnable = a.RepEnable; rest.RepShift = a.RepShift;
-    return rest == a ? column : 0;
+    return column;
 }
 
 // The used channels of a group by channel number (the first of a number counts).

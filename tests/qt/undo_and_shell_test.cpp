@@ -21,6 +21,7 @@
 #include "channels/ui/channel_table_window.h"
 #include "channels/ui/csv_import_dialog.h"
 #include "files/data_files.h"
+#include "link/qt/qt_port_directory.h"
 #include "link/serial_line.h"
 #include "link/ui/frm_com_set.h"
 #include "main_window_fixture.h"
@@ -372,6 +373,20 @@ TEST_F(UndoWindows, PortListShowsTheDeviceBesideEachNumber) {
     dialog.findChild<QPushButton*>("CommandOK")->click();
     EXPECT_EQ(ctx.settings.ComPort, 3);
     ctx.ports = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PortDirectoryWords, TheDeviceForAPortNotOnUsbAndNothingForAComName) {
+    PortNumbers numbers;
+    QtPortDirectory ports(numbers);
+    const int pty = ports.AddDevice("/dev/pts/77");
+    const int com = ports.AddDevice("COM5");
+    EXPECT_EQ(ports.Describe(pty, kEnglish), "/dev/pts/77");
+    EXPECT_EQ(ports.Describe(com, kEnglish), "");
+    EXPECT_EQ(ports.Describe(250, kChinese), "");  // no such port
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ std::vector<int> QtPortDirectory::ListPorts() {
 std::string QtPortDirectory::Describe(int port, int language) {
     const auto device = numbers_.DeviceFor(port);
     if (!device) return {};
-    return PortDescription(*device, UsbAdapterOf("/", *device), language);
+    const auto usb = UsbAdapterOf("/", *device);
+    if (!usb && ComNumberOf(*device)) return {};  // "COM3" beside "COM3" would say nothing
+    return PortDescription(*device, usb, language);
 }
 
 }  // namespace zb
