@@ -1,10 +1,12 @@
 #include "app/document_lifecycle.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "app/context.h"
 #include "app/messages.h"
+#include "app/recent_files.h"
 #include "codeplug/text_util.h"
 #include "files/data_files.h"
 #include "files/templates.h"
@@ -124,6 +126,7 @@ void LoadNewDoc(AppContext& ctx) {
     ctx.shellViews->CloseAllChildren();
     LoadTemplate(ctx, kNewDocTemplate);
     ctx.document.unreadChannels = 0;
+    ++ctx.document.generation;
     ctx.shellViews->ApplyLanguage();
     ctx.shellViews->OpenChannelWindow();
     SetDocumentCaption(ctx);
@@ -144,7 +147,10 @@ bool WriteDocument(AppContext& ctx) {
     const auto stage = std::make_unique<Codeplug>(ctx.Stage);  // large: keep it off the stack
     const ModelInfoRecord model = ctx.Doc.Data.ModelInfo;
     const auto version = ctx.Doc.Data.Version;
-    if (SaveFiles(ctx, ctx.document.path)) return true;
+    if (SaveFiles(ctx, ctx.document.path)) {
+        AddRecentFile(ctx.settings, ctx.document.path);
+        return true;
+    }
     ctx.Stage = *stage;
     ctx.Doc.Data.ModelInfo = model;
     ctx.Doc.Data.Version = version;
@@ -165,12 +171,25 @@ bool OpenDocumentFile(AppContext& ctx, const std::string& path) {
     int unread = 0;
     if (GuardedLoad(ctx, path, &unread)) {
         ctx.document.unreadChannels = unread;
+        ++ctx.document.generation;
+        AddRecentFile(ctx.settings, path);
         return true;
     }
     // The document and its windows are still the previous ones: keep saving it where it came
     // from.
     ctx.document.path = previous;
     return false;
+}
+
+bool OpenRecentDocument(AppContext& ctx, const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        RemoveRecentFile(ctx.settings, path);
+        ctx.prompter->Show(Text(ctx, msg::RecentFileGone) + "\n" + path, Icon::Warning);
+        return false;
+    }
+    if (!SaveChangesFirst(ctx)) return false;
+    return OpenDocumentFile(ctx, path);
 }
 
 bool SaveDocument(AppContext& ctx) {

@@ -27,6 +27,9 @@ bool NewDocument(AppContext& ctx);   // asks "All data will be cleared." first
 bool OpenDocument(AppContext& ctx);  // offers to save unsaved changes first
 // The second half of Open, for a file already chosen (also one named on the command line).
 bool OpenDocumentFile(AppContext& ctx, const std::string& path);
+// An entry of the File menu's recent files: a file that is gone is taken off the list with a
+// message; otherwise as Open, without the dialog.
+bool OpenRecentDocument(AppContext& ctx, const std::string& path);
 bool SaveDocument(AppContext& ctx);  // Save As when untitled, else asks before overwriting
 bool SaveDocumentAs(AppContext& ctx);
 // The files at the document path, no question. A write that fails leaves the document, its

@@ -20,7 +20,8 @@ constexpr KeyCommand kToolbarKeys[] = {
     {"保存", Command::FileSave},          {"打印", Command::FilePrint},
     {"ReadRadio", Command::ReadFromRadio}, {"CommSet", Command::Comm},
     {"WriteRadio", Command::WriteToRadio}, {"MWriteRadio", Command::MWriteToRadio},
-    {"About", Command::About},
+    {"About", Command::About},             {"Undo", Command::Undo},
+    {"Redo", Command::Redo},
 };
 
 // The click handler knows N3..N7 although no node carries them.

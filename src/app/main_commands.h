@@ -27,6 +27,7 @@ enum class Command {
     RowCut, RowCopy, RowPaste, RowDelete, RowInsert, RowMoveUp, RowMoveDown, RowSort,
     RowSetForSelected,
     PrintChannels,  // print preview of the open document
+    Undo, Redo,
 };
 
 // Keys of the child windows (also their object names).

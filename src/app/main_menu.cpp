@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/print_texts.h"
+#include "app/edit_texts.h"
 #include "channels/csv_texts.h"
 #include "channels/row_texts.h"
 
@@ -29,7 +30,7 @@ constexpr auto kEntries = std::to_array<MenuEntry>({
     M("mnuFile", {"&File", "文件&F"}),
     I("mnuFileNew", "mnuFile", {"&New", "新建(&N)"}, C::FileNew, true, false, "Ctrl+N"),
     I("mnuFileOpen", "mnuFile", {"&Open", "打开(&O)"}, C::FileOpen, true, false, "Ctrl+O"),
-    I("mnuFileSave", "mnuFile", {"&Save", "保存(&S)"}, C::FileSave),
+    I("mnuFileSave", "mnuFile", {"&Save", "保存(&S)"}, C::FileSave, true, false, "Ctrl+S"),
     I("mnuFileSaveAs", "mnuFile", {"Save &As", "另存为(&A)"}, C::FileSaveAs),
     I("mnuImportCsv", "mnuFile", csvtext::ImportMenu, C::ImportChannelsCsv),
     I("mnuExportCsv", "mnuFile", csvtext::ExportMenu, C::ExportChannelsCsv),
@@ -41,6 +42,8 @@ constexpr auto kEntries = std::to_array<MenuEntry>({
     I("mnuModelInfo", "mnuModel", {"&Model Information", "机型信息(&M)"}, C::ModelInfo),
 
     M("mnuEdit", {"&Edit", "编辑(E)"}),
+    I("mnuUndo", "mnuEdit", edittext::UndoMenu, C::Undo, true, false, "Ctrl+Z"),
+    I("mnuRedo", "mnuEdit", edittext::RedoMenu, C::Redo, true, true, "Ctrl+Y;Ctrl+Shift+Z"),
     I("mnuChannelInfo", "mnuEdit", {"&Channel Information", "信道信息(&C)"}, C::ChannelInfo, true,
       true),
     I("mnuOptFeature", "mnuEdit", {"&Option Features", "可选功能(&O)"}, C::OptFeature),

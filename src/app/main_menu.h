@@ -18,7 +18,7 @@ struct MenuEntry {
     bool shown = true;               // false: never visible in this build
     bool separatorAfter = false;
     bool checkable = false;          // the three View toggles, checked at start
-    std::string_view shortcut = {};
+    std::string_view shortcut = {};  // several are separated by ";"
 };
 
 // In menu-bar order, every item right after its menu.

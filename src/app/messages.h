@@ -13,5 +13,7 @@ inline constexpr TextTable OverwriteQuestion{"file will be Overwrite,Continue?",
 inline constexpr TextTable ModelChangeWarning{"Frequency data will be cleared.",
                                               "频率数据将被清除。"};
 inline constexpr TextTable WarningTitle{"Warning", "警告"};
+inline constexpr TextTable RecentFileGone{"The file no longer exists; it was taken off the list of recent files:",
+                                          "文件已不存在，已从最近使用的文件列表中删除："};
 
 }  // namespace zb::msg

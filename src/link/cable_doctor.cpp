@@ -325,6 +325,7 @@ struct UsbDevice {
     fs::path dir;  // canonical
     int vid = 0, pid = 0, bcd = -1;
     std::string product;
+    std::string maker;
 };
 
 std::optional<UsbDevice> ReadUsbDevice(const fs::path& dir) {
@@ -340,6 +341,7 @@ std::optional<UsbDevice> ReadUsbDevice(const fs::path& dir) {
     d.pid = static_cast<int>(*p);
     if (auto bcd = ReadSmall(dir / "bcdDevice")) d.bcd = static_cast<int>(ParseNumber(*bcd, 16).value_or(-1));
     d.product = ReadSmall(dir / "product").value_or("");
+    d.maker = ReadSmall(dir / "manufacturer").value_or("");
     return d;
 }
 
@@ -391,6 +393,18 @@ std::vector<std::string> InterfaceDrivers(const fs::path& dir) {
 
 // ---- serial ports (sys/class/tty) ----
 
+// The USB device a tty entry of sysfs sits on: the nearest parent with USB ids.
+std::optional<UsbDevice> UsbDeviceOfTty(const std::string& root, const fs::path& entry) {
+    std::error_code e;
+    const fs::path sys = fs::weakly_canonical(Under(root, "/sys"), e);
+    for (fs::path p = fs::canonical(entry / "device", e); !e && p.has_parent_path() && p != sys;
+         p = p.parent_path()) {
+        if (p.string().size() <= sys.string().size()) break;
+        if (auto usb = ReadUsbDevice(p)) return usb;
+    }
+    return std::nullopt;
+}
+
 struct PortFacts {
     std::string name;    // ttyUSB0
     std::string device;  // /dev/ttyUSB0
@@ -422,15 +436,7 @@ std::vector<PortFacts> ListPorts(const std::string& root) {
                 port.latencyFile = "/sys/bus/usb-serial/devices/" + port.name + "/latency_timer";
             }
         }
-        const fs::path sys = fs::weakly_canonical(Under(root, "/sys"), e);
-        for (fs::path p = fs::canonical(entry / "device", e); !e && p.has_parent_path() && p != sys;
-             p = p.parent_path()) {
-            if (p.string().size() <= sys.string().size()) break;
-            if (auto usb = ReadUsbDevice(p)) {
-                port.usb = usb;
-                break;
-            }
-        }
+        port.usb = UsbDeviceOfTty(root, entry);
         ports.push_back(std::move(port));
     }
     std::sort(ports.begin(), ports.end(), [](const PortFacts& a, const PortFacts& b) {
@@ -821,6 +827,23 @@ std::string FormatReport(const DoctorReport& report, int language) {
     std::string text;
     for (const Finding& f : report.findings) text += FormatFinding(f, language) + "\n";
     return text;
+}
+
+std::optional<UsbAdapterInfo> UsbAdapterOf(const std::string& root, const std::string& device) {
+    const std::string name = fs::path(device).filename().string();
+    if (name.empty() || device.rfind("/dev/", 0) != 0) return std::nullopt;
+    const auto usb = UsbDeviceOfTty(root, Under(root, "/sys/class/tty/" + name));
+    if (!usb) return std::nullopt;
+    return UsbAdapterInfo{usb->vid, usb->pid, usb->maker, usb->product, ChipFamily(usb->vid)};
+}
+
+std::string PortDescription(const std::string& device, const std::optional<UsbAdapterInfo>& usb, int language) {
+    if (!usb) return device;
+    std::string text = device + " \u2014";
+    for (const std::string* part : {&usb->maker, &usb->product})
+        if (!part->empty()) text += " " + *part;
+    if (usb->maker.empty() && usb->product.empty()) text += " USB " + Hex4(usb->vid) + ":" + Hex4(usb->pid);
+    return text + " (" + FamilyText(usb->vid, language) + ")";
 }
 
 }  // namespace zb

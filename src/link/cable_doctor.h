@@ -58,6 +58,23 @@ DoctorReport CheckHost(const HostView& host, PortNumbers& numbers, int language)
 std::string FormatFinding(const Finding& finding, int language);
 std::string FormatReport(const DoctorReport& report, int language);
 
+// A USB serial adapter as the port list shows it.
+struct UsbAdapterInfo {
+    int vid = 0;
+    int pid = 0;
+    std::string maker;    // the device's manufacturer text, may be empty
+    std::string product;  // its product text, may be empty
+    std::string family;   // ChipFamily(vid)
+};
+
+// The USB adapter behind a serial device ("/dev/ttyUSB0") as the sysfs below root tells it;
+// nothing for a port that is not on USB and on a system without sysfs.
+std::optional<UsbAdapterInfo> UsbAdapterOf(const std::string& root, const std::string& device);
+
+// What the port list shows beside "COM" + number: the device, and for a USB adapter its
+// maker, product and chip family: "/dev/ttyUSB0 — FTDI FT232R USB UART (FTDI)".
+std::string PortDescription(const std::string& device, const std::optional<UsbAdapterInfo>& usb, int language);
+
 // The chip family of a USB vendor id: "FTDI", "Prolific", "WCH CH340", "Silicon Labs CP210x",
 // or "" for others.
 std::string ChipFamily(int vendorId);

@@ -46,6 +46,9 @@ public:
     // system may be null (no port list): then only the extra port is listed.
     ExtraPortDirectory(PortDirectory* system, int extraPort) : system_(system), extraPort_(extraPort) {}
     std::vector<int> ListPorts() override;
+    std::string Describe(int port, int language) override {
+        return system_ ? system_->Describe(port, language) : std::string();
+    }
 
 private:
     PortDirectory* system_;

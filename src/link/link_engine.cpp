@@ -590,6 +590,7 @@ void EndSequence(AppContext& ctx, bool success) {
     if (success && mode == kModeRead) {
         ctx.shellViews->CloseAllChildren();
         DecodeImage(ctx.Image, ctx.Doc);
+        ++ctx.document.generation;
         SetDocumentCaption(ctx);  // set before the path changes, so it names the previous file
         ctx.shellViews->ApplyLanguage();
         ctx.document.path = "new.dat";

@@ -57,6 +57,9 @@ class PortDirectory {
 public:
     virtual ~PortDirectory() = default;
     virtual std::vector<int> ListPorts() = 0;
+    // What the port list shows beside "COM" + number (the device, and a USB adapter's maker,
+    // product and chip family); empty where nothing is known. language: 1 English, 2 Chinese.
+    virtual std::string Describe(int /*port*/, int /*language*/) { return {}; }
 };
 
 }  // namespace zb

@@ -259,3 +259,26 @@ TEST(CableDoctor, ReportInChineseAndOnOtherSystems) {
     EXPECT_NE(other.findings[0].text.find("not checked on this system"), std::string::npos);
     EXPECT_FALSE(other.Blocked());
 }
+
+// The port list's words beside "COM" + number.
+TEST(PortListDescription, NamesTheDeviceAndAUsbAdaptersMakerProductAndChip) {
+    FakeHost fake;
+    const std::string& root = fake.host.root;
+    fake.AddUsbPort("ttyUSB0", 0x0403, 0x6001, "ftdi_sio");
+    fake.Write("sys/devices/usb1/1-1/manufacturer", "FTDI\n");
+    fake.AddUsbPort("ttyACM0", 0x1234, 0x0001, "cdc_acm", 0x0100, "1-2");
+    std::filesystem::create_directories(fake.dir.path / "sys/devices/platform/serial8250/tty/ttyS0");
+    fake.AddTty("ttyS0", "../../devices/platform/serial8250/tty/ttyS0", "4:64");
+
+    const auto ftdi = UsbAdapterOf(root, "/dev/ttyUSB0");
+    ASSERT_TRUE(ftdi);
+    EXPECT_EQ(ftdi->vid, 0x0403);
+    EXPECT_EQ(PortDescription("/dev/ttyUSB0", ftdi, kEnglish), "/dev/ttyUSB0 \u2014 FTDI USB Serial (FTDI)");
+    EXPECT_EQ(PortDescription("/dev/ttyACM0", UsbAdapterOf(root, "/dev/ttyACM0"), kChinese),
+              "/dev/ttyACM0 \u2014 USB Serial (其他)");
+    // Not on USB, a pseudo-terminal, the virtual radio, a Windows name: the device alone.
+    for (const char* device : {"/dev/ttyS0", "/dev/pts/3", "(virtual radio)", "COM3"}) {
+        EXPECT_FALSE(UsbAdapterOf(root, device)) << device;
+        EXPECT_EQ(PortDescription(device, UsbAdapterOf(root, device), kEnglish), device);
+    }
+}

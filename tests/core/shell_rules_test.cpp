@@ -72,8 +72,8 @@ TEST(CommandRouting, MenuTableIsWellFormed) {
         EXPECT_FALSE(e.caption[kChinese].empty()) << e.name;
         separators += e.separatorAfter;
     }
-    EXPECT_EQ(separators, 12);
-    EXPECT_EQ(names.size(), 58u);
+    EXPECT_EQ(separators, 13);      // the Edit menu's Undo and Redo have one after them
+    EXPECT_EQ(names.size(), 60u);
     // Items hidden in the design.
     for (const char* hidden : {"mnuFilePrint", "mnuModel", "mnuKeyAssignm", "mnuScanInfo", "mnuHelpTopic"})
         EXPECT_FALSE(FindMenuEntry(hidden)->shown) << hidden;
@@ -81,6 +81,9 @@ TEST(CommandRouting, MenuTableIsWellFormed) {
     EXPECT_EQ(FindMenuEntry("mnuToneTips")->caption[kChinese], TextById(kChinese, kToneTipsMenuTextId));
     EXPECT_EQ(FindMenuEntry("mnuToneTips")->caption[kEnglish], TextById(kEnglish, kToneTipsMenuTextId));
     EXPECT_EQ(FindMenuEntry("mnuFileNew")->shortcut, "Ctrl+N");
+    EXPECT_EQ(FindMenuEntry("mnuFileSave")->shortcut, "Ctrl+S");
+    EXPECT_EQ(FindMenuEntry("mnuUndo")->shortcut, "Ctrl+Z");
+    EXPECT_EQ(FindMenuEntry("mnuRedo")->shortcut, "Ctrl+Y;Ctrl+Shift+Z");
     EXPECT_EQ(FindMenuEntry("nothing"), nullptr);
 }
 

@@ -95,7 +95,7 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
               (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuImportCsv",
                            "mnuExportCsv", "mnuPrintChannels", "mnuFileExit"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuEdit"),
-              (QStringList{"mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset", "mnuEmbeddedMsg", "mnuEMG",
+              (QStringList{"mnuUndo", "mnuRedo", "mnuChannelInfo", "mnuOptFeature", "mnuToneTips", "mnuReset", "mnuEmbeddedMsg", "mnuEMG",
                            "mnuRowCut", "mnuRowCopy", "mnuRowPaste", "mnuRowDelete", "mnuRowInsert", "mnuRowMoveUp",
                            "mnuRowMoveDown", "mnuRowSort", "mnuRowSetForSelected"}));
     EXPECT_EQ(VisibleItems(main.get(), "mnuProgram"), (QStringList{"mnuReadFromRadio", "mnuWriteToRadio"}));
@@ -112,6 +112,8 @@ TEST_F(MainWindow, MenusOfferTheBuildsItemsInBothLanguages) {
         {"mnuImportCsv", {"Import Channels (CSV)...", "导入信道 (CSV)..."}},
         {"mnuExportCsv", {"Export Channels (CSV)...", "导出信道 (CSV)..."}},
         {"mnuPrintChannels", {"Print Channels...", "打印信道..."}},
+        {"mnuUndo", {"&Undo", "撤销(&U)"}},
+        {"mnuRedo", {"&Redo", "重做(&R)"}},
         {"mnuToneTips", {"&Roger Beep", "RB音(&R)"}},
         {"mnuEMG", {"Embedded &Message", "嵌入信息(&M)"}},
         {"mnuRowCopy", {"&Copy\tCtrl+C", "复制(&C)\tCtrl+C"}},

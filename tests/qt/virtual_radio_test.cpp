@@ -5,6 +5,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "app/edit_history.h"
 #include "link/link_radio_commands.h"
 #include "link/link_texts.h"
 #include "link/packets.h"
@@ -145,6 +146,17 @@ TEST_F(VirtualRadioWindow, IsTheConfiguredPortAndReadsAsAFreshRadio) {
     EXPECT_EQ(virtualRadio->Radio().counters.readRequests, 1 + 247);
     EXPECT_TRUE(ctx.Doc.Channels == fresh.Channels);
     EXPECT_EQ(main->Progress(), nullptr);
+}
+
+TEST_F(VirtualRadioWindow, PortListNamesItAndAReadStartsAFreshUndoHistory) {
+    EXPECT_EQ(ctx.ports->Describe(virtualRadio->Port(), kEnglish), "(virtual radio)");
+    ctx.Doc.Data.OptionSettings.ResetSelect[1] = 7;
+    main->NoteEdits();
+    EXPECT_TRUE(main->History().CanUndo());
+    Run("mnuReadFromRadio");
+    main->NoteEdits();
+    EXPECT_FALSE(main->History().CanUndo());
+    EXPECT_EQ(ui::Std(main->windowTitle()).front(), '*');  // a read document is not saved
 }
 
 TEST_F(VirtualRadioWindow, WhatTheMenuWritesTheMenuReadsBack) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -15,13 +16,16 @@
 
 #include "app/context.h"
 #include "app/document_lifecycle.h"
+#include "app/edit_history.h"
 #include "app/main_menu.h"
 #include "app/messages.h"
+#include "app/recent_files.h"
 #include "app/ui/editor_windows.h"
 #include "app/ui/frm_main_parts.h"
 #include "app/ui/main_link_views.h"
 #include "app/ui/qt_translations.h"
 #include "app/ui/ui_text.h"
+#include "app/ui/user_input_watcher.h"
 #include "app/window_arrange.h"
 #include "base/ui/keep_on_screen.h"
 #include "base/trapped.h"
@@ -69,7 +73,8 @@ private:
 frmMain::frmMain(AppContext& ctx, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), childViews_(std::make_unique<OpenChildViews>(*this)),
       linkViews_(std::make_unique<MainLinkViews>(*this)),
-      testModeWindows_(std::make_unique<TestModeWindows>(ctx, this)) {
+      testModeWindows_(std::make_unique<TestModeWindows>(ctx, this)),
+      history_(std::make_unique<EditHistory>()) {
     setObjectName("frmMain");
     RegisterEditorWindows(children_);
 
@@ -96,9 +101,11 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
     ctx_.channelViews = childViews_.get();
     ctx_.linkViews = linkViews_.get();
     ctx_.testModeViews = testModeWindows_.get();
+    inputWatcher_ = std::make_unique<UserInputWatcher>(this, [this] { NoteEdits(); });
 }
 
 frmMain::~frmMain() {
+    inputWatcher_.reset();
     // Editors may still talk to the context while they go.
     for (QMdiSubWindow* sub : mdi_->subWindowList()) delete sub;
     if (ctx_.shellViews == this) ctx_.shellViews = &ctx_.defaultShellViews;
@@ -121,6 +128,8 @@ void frmMain::Form_Load() {
         LoadBKPic();
         LoadNewDoc(ctx_);
         lastLanguage_ = ctx_.settings.LanguageIndex;
+        RefreshRecentFiles();
+        NoteEdits();
     });
 }
 
@@ -149,6 +158,7 @@ void frmMain::Change_Language() {
     panelLabel_->setText(Tr(ctx_, kTreeRootCaption));
     RefreshStatusBar();
     RefreshRadioActions();
+    RefreshUndoActions();
     BuildTree();
 }
 
@@ -301,7 +311,8 @@ void frmMain::ArrangeIcons() {
 }
 
 void frmMain::SetCaption(const std::string& caption) {
-    setWindowTitle(Qs(caption));
+    caption_ = caption;
+    RefreshTitle();
     RefreshStatusBar();
 }
 
@@ -320,7 +331,14 @@ std::optional<std::string> frmMain::DefaultChooser(bool save, const std::string&
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without ".dat" gets it, so the channel file beside it is named right.
     dialog.setDefaultSuffix(QStringLiteral("dat"));
-    if (save && !preset.empty()) dialog.selectFile(Qs(preset));
+    // Both dialogs start in the folder of the last file opened or saved.
+    const QString folder = Qs(LastFileFolder(ctx_.settings));
+    const bool haveFolder = !folder.isEmpty() && QDir(folder).exists();
+    if (haveFolder) dialog.setDirectory(folder);
+    if (save && !preset.empty()) {
+        const QString name = Qs(preset);
+        dialog.selectFile(haveFolder && QDir::isRelativePath(name) ? QDir(folder).filePath(name) : name);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return Std(dialog.selectedFiles().front());
 }

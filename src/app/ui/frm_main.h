@@ -24,11 +24,14 @@ class QToolBar;
 class QTreeWidget;
 
 namespace zb {
+class EditHistory;
+struct StepLabel;
 class RadioCommands;
 }
 
 namespace zb::ui {
 
+class UserInputWatcher;
 class FrmProgress;
 class frmMProgress;
 class TestModeWindows;
@@ -79,6 +82,13 @@ public:
     frmMProgress* OpenGroupProgress(const std::string& caption = {});
     frmMProgress* GroupProgress() const;
 
+    // Undo and redo. After each user action the document is compared with the history's last
+    // state and a change becomes a step (NoteEdits); undo and redo commit what an editor
+    // holds first, then reopen the open editors on the restored document.
+    void NoteEdits();
+    void UndoOrRedo(bool redo);
+    const EditHistory& History() const { return *history_; }
+
     // ShellViews
     void SetCaption(const std::string& caption) override;
     void CloseAllChildren() override;
@@ -104,7 +114,13 @@ private:
     void BuildStatusBar();
     void BuildTree();
     void RefreshRadioActions();
+    void RunCommandNow(Command command);
     void RefreshWindowList();
+    void RefreshUndoActions();
+    void RefreshTitle();
+    void RefreshRecentFiles();
+    void OpenRecentFile(const std::string& path);
+    void ReopenChildrenAround(const StepLabel& step, const std::function<void()>& change);
     void ArrangeTiles(bool horizontal);
     void ArrangeIcons();
     void MWriteToRadio();
@@ -144,6 +160,11 @@ private:
     QLabel* modelPanel_ = nullptr;
     QLabel* portPanel_ = nullptr;
     QList<QAction*> windowListActions_;
+    QList<QAction*> recentFileActions_;
+    std::unique_ptr<EditHistory> history_;
+    int historyGeneration_ = -1;  // the document generation the history belongs to
+    std::string caption_;         // the caption without the unsaved mark
+    std::unique_ptr<UserInputWatcher> inputWatcher_;
     QPointer<FrmProgress> progress_;
     QPointer<frmMProgress> groupProgress_;
 };

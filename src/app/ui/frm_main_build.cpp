@@ -36,7 +36,9 @@ void frmMain::BuildMenus() {
         QAction* action = menu->addAction(QString());
         action->setObjectName(name);
         action->setVisible(e.shown);
-        if (!e.shortcut.empty()) action->setShortcut(QKeySequence(Qs(e.shortcut)));
+        QList<QKeySequence> keys;
+        for (const QString& key : Qs(e.shortcut).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
+        action->setShortcuts(keys);
         if (e.checkable) {
             action->setCheckable(true);
             action->setChecked(true);
@@ -52,6 +54,8 @@ void frmMain::BuildMenus() {
     }
     // The Window menu lists the open children after its last separator.
     connect(menus_.at("mnuWindow"), &QMenu::aboutToShow, this, &frmMain::RefreshWindowList);
+    // The File menu lists the last files before Exit.
+    connect(menus_.at("mnuFile"), &QMenu::aboutToShow, this, &frmMain::RefreshRecentFiles);
 }
 
 void frmMain::BuildToolbar() {

@@ -139,6 +139,13 @@ void frmMain::TreeNodeClick(const QString& key) {
 }
 
 void frmMain::RunCommand(Command command) {
+    RunCommandNow(command);
+    // Whatever the command changed is one undo step; a file opened or saved heads the list.
+    NoteEdits();
+    RefreshRecentFiles();
+}
+
+void frmMain::RunCommandNow(Command command) {
     if (NeedsRadioLink(command) && !RadioAvailable()) {
         ctx_.prompter->Show(Text(ctx_, kNotAvailable), Icon::Information);
         return;
@@ -279,6 +286,8 @@ void frmMain::RunCommand(Command command) {
         case Command::WindowArrangeIcons: ArrangeIcons(); break;
         case Command::CloseAll: CloseAllChildren(); break;
         case Command::HelpTopic: break;
+        case Command::Undo: UndoOrRedo(false); break;
+        case Command::Redo: UndoOrRedo(true); break;
         case Command::About:
             ShowModal("frmMain_mnuHelpAbout", [&] {
                 FrmAbout dialog(ctx_, this);

@@ -15,8 +15,8 @@ inline QString Plain(QString caption) {
     return caption.remove(accessKey).remove('&');
 }
 
-// Toolbar buttons by number; a button without key is a separator. Each tool tip is the
-// caption of its menu item.
+// Toolbar buttons by number, in toolbar order (undo and redo follow Save); a button without
+// key is a separator. Each tool tip is the caption of its menu item.
 struct ToolButton {
     int number;
     const char* key;
@@ -27,6 +27,8 @@ inline constexpr ToolButton kToolButtons[] = {
     {1, "新建", "mnuFileNew", QStyle::SP_FileIcon},
     {2, "打开", "mnuFileOpen", QStyle::SP_DialogOpenButton},
     {3, "保存", "mnuFileSave", QStyle::SP_DialogSaveButton},
+    {14, "Undo", "mnuUndo", QStyle::SP_ArrowBack},
+    {15, "Redo", "mnuRedo", QStyle::SP_ArrowForward},
     {4, nullptr, nullptr, QStyle::SP_CustomBase},
     {5, "打印", "mnuFilePrint", QStyle::SP_FileDialogDetailedView},
     {6, nullptr, nullptr, QStyle::SP_CustomBase},

@@ -3,6 +3,8 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+#include "link/cable_doctor.h"
+
 namespace zb {
 
 int QtPortDirectory::AddDevice(const std::string& device) {
@@ -24,6 +26,14 @@ std::vector<int> QtPortDirectory::ListPorts() {
         if (std::find(ports.begin(), ports.end(), number) == ports.end()) ports.push_back(number);
     }
     return ports;
+}
+
+std::string QtPortDirectory::Describe(int port, int language) {
+    const auto device = numbers_.DeviceFor(port);
+    if (!device) return {};
+    const auto usb = UsbAdapterOf("/", *device);
+    if (!usb && ComNumberOf(*device)) return {};  // "COM3" beside "COM3" would say nothing
+    return PortDescription(*device, usb, language);
 }
 
 }  // namespace zb

@@ -14,6 +14,7 @@ class QtPortDirectory : public PortDirectory {
 public:
     explicit QtPortDirectory(PortNumbers& numbers) : numbers_(numbers) {}
     std::vector<int> ListPorts() override;
+    std::string Describe(int port, int language) override;
 
     // A device to list as well (not remembered from run to run); returns its number.
     int AddDevice(const std::string& device);

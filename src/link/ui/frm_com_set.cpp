@@ -74,8 +74,12 @@ void FrmComSet::FillList(int portToShow) {
     RunTrapped(*ctx_.prompter, "FrmComSet_ReShowComPort", [&] {
         choice_ = BuildPortChoice(ctx_.ports ? ctx_.ports->ListPorts() : std::vector<int>{}, portToShow);
         PortID = choice_.portId;
+        // Beside each "COM" number the device behind it, so the cable can be told apart.
         QStringList texts;
-        for (const std::string& item : choice_.items) texts << Qs(item);
+        for (const std::string& item : choice_.items) {
+            const std::string about = ctx_.ports ? ctx_.ports->Describe(PortIdOfItem(item), ctx_.settings.LanguageIndex) : "";
+            texts << Qs(about.empty() ? item : item + "    " + about);
+        }
         QStringList current;
         for (int i = 0; i < combo_->count(); ++i) current << combo_->itemText(i);
         // An unchanged list is left alone, so an open drop-down stays open.
