@@ -468,7 +468,10 @@ std::string WhatWasFound(const AppContext& ctx, std::string_view input) {
 }  // namespace
 
 CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace) {
-    return PlanCsvRows(ctx, ReadCsv(text), group, replace);
+    CsvImportPlan plan = PlanCsvRows(ctx, ReadCsv(text), group, replace);
+    // A file that is no channel list at all: say what it holds instead.
+    if (plan.fatal == Txt(ctx, csvtext::NoLocationColumn)) plan.fatal += WhatWasFound(ctx, text);
+    return plan;
 }
 
 CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int group, bool replace) {
@@ -481,7 +484,7 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
     }
     const Header header(rows.front().fields);
     if (!header.Has("Location")) {
-        plan.fatal = Txt(ctx, csvtext::NoLocationColumn) + WhatWasFound(ctx, text);
+        plan.fatal = Txt(ctx, csvtext::NoLocationColumn);
         return plan;
     }
     if (!header.Has("Frequency")) {

@@ -252,6 +252,39 @@ TEST_F(UndoWindows, ACsvImportIsOneStep) {
     EXPECT_EQ(Channel(0, 4), nullptr);
 }
 
+// The channel table's row commands change many channels at once; each is one step.
+TEST_F(UndoWindows, EachRowCommandIsOneStep) {
+    OpenReal();
+    TypeInto(10, 1, "29.5");
+    TypeInto(30, 1, "28.0");  // lower than every channel of the new document
+    // Group 1's receive frequencies by channel number ("" for a free number).
+    auto rxByNumber = [&] {
+        std::vector<std::string> rx(kChannelsPerGroup + 1);
+        for (int i = 0; i < ctx.Doc.Data.Groups[0].ChannelCount; ++i)
+            rx[ctx.Doc.Channels[i][0].ChNo % (kChannelsPerGroup + 1)] = ctx.Doc.Channels[i][0].RxFreq.Raw();
+        return rx;
+    };
+    const auto original = rxByNumber();
+    ASSERT_EQ(original[30], "28000000");
+
+    Action("mnuRowSort")->trigger();
+    QApplication::processEvents();
+    const auto sorted = rxByNumber();
+    ASSERT_EQ(sorted[1], "28000000");
+    ClickCell(1, 0);  // selects row 1 by its channel number
+    Action("mnuRowInsert")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(rxByNumber()[1], "");
+    ASSERT_EQ(rxByNumber()[2], "28000000");
+
+    Action("mnuUndo")->trigger();
+    EXPECT_EQ(rxByNumber(), sorted);
+    Action("mnuUndo")->trigger();
+    EXPECT_EQ(rxByNumber(), original);
+    Action("mnuRedo")->trigger();
+    EXPECT_EQ(rxByNumber(), sorted);
+}
+
 TEST_F(UndoWindows, ChineseCaptionsNameTheStep) {
     ctx.settings.LanguageIndex = kChinese;
     OpenReal();

@@ -1,6 +1,7 @@
 #include "base/ui/keep_on_screen.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -49,7 +50,14 @@ void KeepInParent(QWidget& child) {
     if (parent == nullptr) return;
     const QRect inside(QPoint(0, 0), parent->size());
     // A child's geometry includes its own frame; the parent draws no further frame around it.
-    Apply(child, FitInArea(ToRect(child.geometry()), ToRect(inside)));
+    ScreenRect fit = FitInArea(ToRect(child.geometry()), ToRect(inside));
+    // Never below what the child's layout needs: Qt would restore that size at the next layout
+    // pass anyway, and in between the contents would be cut. Such a child keeps its top left
+    // corner in the area.
+    const QSize least = child.minimumSizeHint().expandedTo(child.minimumSize());
+    fit.width = std::max(fit.width, least.width());
+    fit.height = std::max(fit.height, least.height());
+    Apply(child, fit);
 }
 
 void ShowCentredOver(QWidget& window, const QWidget* over) {
