@@ -131,7 +131,7 @@ LinkRunner::LinkRunner(Session& session, const Args& args) : session_(session) {
 
     app_ = std::make_unique<QCoreApplication>(argc_, argv_);
     ports_ = std::make_unique<QtPortDirectory>(numbers_);
-    line_ = std::make_unique<QtSerialLine>(numbers_);
+    line_ = MakeSystemSerialLine(numbers_);
     progress_ = std::make_unique<TerminalProgress>();
     AppContext& ctx = session_.ctx;
     prompts_ = std::make_unique<Prompts>(ctx, session_.prompter, *progress_, retries);
