@@ -44,6 +44,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# Wine hands the environment to the Windows programs: the Linux tests' Qt platform choice
+# (offscreen) must not reach them, they show their windows with the Windows platform plugin.
+unset QT_QPA_PLATFORM
+
 build=${ZB_WIN_BUILD:-build/windows}
 [ "$core_only" -eq 1 ] && build=${ZB_WIN_BUILD:-build/windows-core}
 export ZB_WINEPREFIX=$root/$build/wineprefix
@@ -86,22 +90,19 @@ mkdir -p "$out"
 zipfile=$out/zb347rx-$version-windows-x64.zip
 rm -f "$zipfile"
 (cd "$stage" && zip -qr "$zipfile" .)
-setup=
-if [ "$core_only" -eq 0 ]; then
-    # The uninstaller removes exactly the installed files, deepest folders last.
-    list=$root/$build/uninstall-files.nsh
-    (cd "$stage" && find . -type f | sed 's|^\./||' | sort | tr '/' '\\' |
-         sed 's|.*|  Delete "$INSTDIR\\&"|'
-     cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | awk -F/ '{print NF "\t" $0}' |
-         sort -rn | cut -f2 | tr '/' '\\' | sed 's|.*|  RMDir "$INSTDIR\\&"|') > "$list"
-    setup=$out/zb347rx-$version-setup.exe
-    makensis -V2 -DSTAGE="$stage" -DVERSION="$version" -DPROGRAM_DIR="$program_dir" \
-        -DOUTFILE="$setup" -DFILE_LIST="$list" scripts/windows/installer.nsi
-fi
+# The uninstaller removes exactly the installed files, deepest folders last.
+list=$root/$build/uninstall-files.nsh
+(cd "$stage" && find . -type f | sed 's|^\./||' | sort | tr '/' '\\' |
+     sed 's|.*|  Delete "$INSTDIR\\&"|'
+ cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | awk -F/ '{print NF "\t" $0}' |
+     sort -rn | cut -f2 | tr '/' '\\' | sed 's|.*|  RMDir "$INSTDIR\\&"|') > "$list"
+setup=$out/zb347rx-$version-setup.exe
+makensis -V2 -DSTAGE="$stage" -DVERSION="$version" -DPROGRAM_DIR="$program_dir" \
+    -DOUTFILE="$setup" -DFILE_LIST="$list" scripts/windows/installer.nsi
 t_build=$(stamp)
 echo "Windows build: $build (installed layout in $stage)"
 echo "  zip: $zipfile"
-[ -n "$setup" ] && echo "  installer: $setup"
+echo "  installer: $setup"
 echo "  times: Qt ready after $((t_qt - t0)) s, programs and packages $((t_build - t_qt)) s"
 [ "$test" -eq 1 ] || exit 0
 
@@ -245,34 +246,44 @@ if [ "$core_only" -eq 0 ]; then
     "$wine" reg query 'HKCU\Software\ZB_347RX\ZB_347RX\Settings' | grep -q MainWidth ||
         fail "the main window's placement is not in the registry (HKCU\Software\ZB_347RX)"
 
-    echo "== the installer: silent install, the installed program starts, silent uninstall"
-    target='C:\ZB347RX'
-    target_unix=$ZB_WINEPREFIX/drive_c/ZB347RX
-    rm -rf "$target_unix"
-    "$wine" "$setup" /S "/D=$target" || fail "silent install"
-    for f in Version.ini language/mysetup.ini "$program_dir/zb347rx.exe" "$program_dir/zb347rx-cli.exe" \
-             "$program_dir/Init/ZB347_New.dat" "$program_dir/PIC" "$program_dir/platforms/qwindows.dll" \
-             "$program_dir/translations/qtbase_zh_CN.qm" uninstall.exe; do
-        [ -e "$target_unix/$f" ] || fail "installed layout: $f missing"
-    done
-    menu=$(find "$ZB_WINEPREFIX/drive_c" -path '*Start Menu*' -name '*.lnk' | grep -c ZB_347RX || true)
-    [ "$menu" -ge 1 ] || fail "no Start-menu entry"
-    "$wine" reg query 'HKLM\Software\Classes\zb347rx.DataFile\shell\open\command' | grep -q zb347rx.exe ||
-        fail "no .dat file association"
-    "$wine" "$target\\$program_dir\\zb347rx-cli.exe" --version || fail "the installed command line"
-    xvfb-run -a sh -c '"$1" "$2" & app=$!
-        for i in $(seq 60); do sleep 1; xwininfo -root -tree | grep -q "ZB" && ok=1 && break; done
-        kill $app 2>/dev/null; wait $app 2>/dev/null; [ -n "$ok" ]' sh "$wine" "$target\\$program_dir\\zb347rx.exe" ||
-        fail "the installed program did not open its window"
-    "$wine" "$target\\uninstall.exe" /S "_?=$target" || fail "silent uninstall"
-    rm -f "$target_unix/uninstall.exe"  # run in place (_?=), the uninstaller cannot delete itself
-    left=$(find "$target_unix" -type f 2>/dev/null | wc -l)
-    [ "$left" -eq 0 ] || fail "uninstall left $left files"
-    "$wine" reg query 'HKLM\Software\Classes\zb347rx.DataFile' >/dev/null 2>&1 &&
-        fail "the file association stayed after uninstall"
-    echo "  installed, started, uninstalled"
     cp "$shots"/frmMain_windows_*.png docs/screenshots/
 fi
+
+echo "== the installer: silent install, the installed programs start, silent uninstall"
+target='C:\ZB347RX'
+target_unix=$ZB_WINEPREFIX/drive_c/ZB347RX
+rm -rf "$target_unix"
+"$wine" "$setup" /S "/D=$target" || fail "silent install"
+installed=(Version.ini language/mysetup.ini uninstall.exe "$program_dir/zb347rx-cli.exe"
+           "$program_dir/Init/ZB347_New.dat" "$program_dir/libstdc++-6.dll")
+[ "$core_only" -eq 0 ] && installed+=("$program_dir/zb347rx.exe" "$program_dir/PIC"
+    "$program_dir/platforms/qwindows.dll" "$program_dir/translations/qtbase_zh_CN.qm")
+for f in "${installed[@]}"; do
+    [ -e "$target_unix/$f" ] || fail "installed layout: $f missing"
+done
+menu=$(find "$ZB_WINEPREFIX/drive_c" -path '*Start Menu*' -name '*.lnk' | grep -c ZB_347RX || true)
+[ "$menu" -ge 1 ] || fail "no Start-menu entry"
+"$wine" reg query 'HKLM\Software\Classes\zb347rx.DataFile\shell\open\command' | grep -q zb347rx.exe ||
+    fail "no .dat file association"
+"$wine" "$target\\$program_dir\\zb347rx-cli.exe" --version || fail "the installed command line"
+if [ "$core_only" -eq 0 ]; then
+    xvfb-run -a sh -c '"$1" "$2" & app=$!
+        for i in $(seq 60); do sleep 1; xwininfo -root -tree | grep -q "ZB_347RX\[" && ok=1 && break; done
+        "$1" taskkill /im zb347rx.exe >/dev/null 2>&1
+        for i in $(seq 20); do kill -0 $app 2>/dev/null || break; sleep 0.5; done
+        kill $app 2>/dev/null; wait $app 2>/dev/null; [ -n "$ok" ]' sh "$wine" "$target\\$program_dir\\zb347rx.exe" ||
+        fail "the installed program did not open its main window"
+fi
+"$wine" "$target\\uninstall.exe" /S "_?=$target" || fail "silent uninstall"
+rm -f "$target_unix/uninstall.exe"  # run in place (_?=), the uninstaller cannot delete itself
+left=$(find "$target_unix" -type f 2>/dev/null | wc -l)
+[ "$left" -eq 0 ] || fail "uninstall left $left files"
+if "$wine" reg query 'HKLM\Software\Classes\zb347rx.DataFile' >/dev/null 2>&1; then
+    fail "the file association stayed after uninstall"
+fi
+menu=$(find "$ZB_WINEPREFIX/drive_c" -path '*Start Menu*' -name '*.lnk' | grep -c ZB_347RX || true)
+[ "$menu" -eq 0 ] || fail "the Start-menu entry stayed after uninstall"
+echo "  installed, started, uninstalled"
 
 t_end=$(stamp)
 echo "Windows tests: $((t_end - t_build)) s; whole script $((t_end - t0)) s"

@@ -7,6 +7,7 @@
 ; folder.
 
 Unicode true
+Target amd64-unicode  ; a 64-bit installer for the 64-bit program
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
