@@ -75,6 +75,9 @@ public:
     bool sentWriteBlocks() const { return sentWriteBlocks_; }
 
 private:
+    // Handles the pending events, waiting for one when there is none; returns at the latest
+    // once nothing is left to handle and `enough` holds.
+    void WaitForEvents(const std::function<bool()>& enough);
     class Prompts;
 
     Session& session_;

@@ -9,9 +9,10 @@ namespace zb {
 namespace {
 
 constexpr DWORD kBufferBytes = 4096;
-// A pending read returns as soon as a byte is there; when none comes it ends empty after this
-// long and is started again (an idle port wakes the program once a second, no more).
-constexpr DWORD kIdleReadMs = 1000;
+// A pending read waits for the first byte without a time limit and ends when the line has
+// been quiet this long after a byte (about five byte times at 9600 baud), handing over what
+// came. An idle port does not wake the program at all.
+constexpr DWORD kReadGapMs = 5;
 constexpr DWORD kCloseDrainMs = 200;  // Close lets a write in progress finish for this long
 
 PortOpenFailure FailureOf(DWORD error) {
@@ -107,12 +108,9 @@ bool WinCommLine::Configure(const LineSettings& settings) {
     dcb.XonLim = kBufferBytes / 4;
     dcb.XoffLim = kBufferBytes / 4;
     if (!SetCommState(handle_, &dcb)) return false;
-    // A read returns at once with what has arrived, or waits for the first byte (up to the
-    // idle time); see ReadFile's COMMTIMEOUTS rules.
+    // Interval time-out only: see kReadGapMs. Writes have no time-out.
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
-    timeouts.ReadTotalTimeoutConstant = kIdleReadMs;
+    timeouts.ReadIntervalTimeout = kReadGapMs;
     if (!SetCommTimeouts(handle_, &timeouts)) return false;
     PurgeComm(handle_, PURGE_TXCLEAR | PURGE_RXCLEAR);
     return true;
@@ -122,8 +120,8 @@ void WinCommLine::Close() {
     if (!IsOpen()) return;
     DWORD n = 0;
     if (writing_) WaitForSingleObject(writeEvent_, kCloseDrainMs);  // the last request goes out
-    CancelIo(handle_);
-    // A cancelled operation still ends; wait for it before its buffer and OVERLAPPED go.
+    CancelIoEx(handle_, nullptr);  // every operation on the port, whichever thread started it
+    // A cancelled operation still ends; wait for it before its buffer and OVERLAPPED are reused.
     if (reading_) GetOverlappedResult(handle_, &readIo_, &n, TRUE);
     if (writing_) GetOverlappedResult(handle_, &writeIo_, &n, TRUE);
     reading_ = writing_ = false;
