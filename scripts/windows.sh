@@ -55,8 +55,15 @@ wine=$root/scripts/windows/wine_run.sh
 stamp() { date +%s; }
 t0=$(stamp)
 
-# Wine's server outlives the programs by a few seconds: end it with the script.
-cleanup() { WINEPREFIX=$ZB_WINEPREFIX wineserver -k >/dev/null 2>&1 || true; }
+# One Wine server for the whole run, its messages in a log of their own (a server started by
+# a program would write into that program's error output); ended with the script.
+wineserver=/usr/lib/wine/wineserver
+mkdir -p "$build" "$ZB_WINEPREFIX"
+WINEPREFIX=$ZB_WINEPREFIX "$wineserver" -p >"$root/$build.wineserver.log" 2>&1
+# The prefix made now, so Wine's own service processes start here and hold the log, not the
+# output of the first program (the build would wait for them otherwise).
+"$wine" wineboot -i >>"$root/$build.wineserver.log" 2>&1
+cleanup() { WINEPREFIX=$ZB_WINEPREFIX "$wineserver" -k >/dev/null 2>&1 || true; }
 trap cleanup EXIT
 
 # --- Build ---------------------------------------------------------------------------------
@@ -189,6 +196,10 @@ if [ "$core_only" -eq 0 ]; then
     "$sim" --link "$com" >"$work/sim.out" 2>&1 &
     sim_pid=$!
     for _ in $(seq 50); do [ -L "$com" ] && break; sleep 0.1; done
+    (cd "$work/windows" && "$wine" "$wcli" doctor --port 9 --timeout 60 >"$work/doctor.out") ||
+        fail "the cable check's radio probe through COM9"
+    grep -q "not checked on this system" "$work/doctor.out" || fail "the cable check's host line"
+    grep -q "the radio answered" "$work/doctor.out" || fail "the cable check's radio line"
     (cd "$work/windows" && "$wine" "$wcli" read radio.dat --port 9 --timeout 60) ||
         fail "read from the simulator through COM9"
     (cd "$work/windows" && "$wine" "$wcli" write c.dat --port 9 --verify --timeout 60) ||
