@@ -24,7 +24,11 @@ if(ZB_WITH_QT)
     endif()
     list(APPEND zb_runtime_files "${path}")
   endforeach()
-  foreach(kind platforms imageformats styles)
+  set(zb_plugin_kinds platforms imageformats styles)
+  if("PrintSupport" IN_LIST ZB_QT_MODULES)
+    list(APPEND zb_plugin_kinds printsupport)  # the Windows printers
+  endif()
+  foreach(kind IN LISTS zb_plugin_kinds)
     file(GLOB plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${kind}/*.dll")
     list(FILTER plugins EXCLUDE REGEX "d\\.dll$")  # no debug builds
     if(plugins)

@@ -9,6 +9,9 @@ cache=${ZB_WIN_CACHE:-$HOME/.cache/zb347rx-windows}
 version=$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || true)
 [ -n "$version" ] || { echo "build_gtest.sh: Debian's googletest source is not installed" >&2; exit 1; }
 prefix="$cache/googletest-${version%%-*}-mingw64"
+mkdir -p "$cache"
+exec 9>"$cache/.build-gtest.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
