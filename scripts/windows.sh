@@ -214,9 +214,9 @@ if [ "$core_only" -eq 0 ]; then
     "$sim" --link "$work/linux/tty" >/dev/null 2>&1 &
     sim_pid=$!
     for _ in $(seq 50); do [ -L "$work/linux/tty" ] && break; sleep 0.1; done
-    (cd "$work/linux" && "$lcli" read radio.dat --port tty >/dev/null 2>&1 &&
-        "$lcli" write c.dat --port tty --verify >/dev/null 2>&1 &&
-        "$lcli" read radio2.dat --port tty >/dev/null 2>&1) || fail "the Linux read and write"
+    (cd "$work/linux" && "$lcli" read radio.dat --port "$work/linux/tty" >/dev/null 2>&1 &&
+        "$lcli" write c.dat --port "$work/linux/tty" --verify >/dev/null 2>&1 &&
+        "$lcli" read radio2.dat --port "$work/linux/tty" >/dev/null 2>&1) || fail "the Linux read and write"
     kill "$sim_pid" 2>/dev/null || true
     wait "$sim_pid" 2>/dev/null || true
     same_files radio.dat radio.fre radio2.dat radio2.fre
