@@ -59,11 +59,20 @@ t0=$(stamp)
 # a program would write into that program's error output); ended with the script.
 wineserver=/usr/lib/wine/wineserver
 mkdir -p "$build" "$ZB_WINEPREFIX"
-WINEPREFIX=$ZB_WINEPREFIX "$wineserver" -p >"$root/$build.wineserver.log" 2>&1
-# The prefix made now, so Wine's own service processes start here and hold the log, not the
-# output of the first program (the build would wait for them otherwise).
-"$wine" wineboot -i >>"$root/$build.wineserver.log" 2>&1
+# The prefix is made (or brought up) at once, so Wine's own service processes start here and
+# hold the log, not the output of the first program (the build would wait for them otherwise).
+start_wine() {
+    WINEPREFIX=$ZB_WINEPREFIX "$wineserver" -p >>"$root/$build.wineserver.log" 2>&1
+    "$wine" wineboot -i >>"$root/$build.wineserver.log" 2>&1
+}
 cleanup() { WINEPREFIX=$ZB_WINEPREFIX "$wineserver" -k >/dev/null 2>&1 || true; }
+# A Wine session whose first program ran without a display has a desktop without one, and no
+# later program of it opens a window: each run of the GUI starts a session of its own.
+gui_session() {
+    cleanup
+    WINEPREFIX=$ZB_WINEPREFIX "$wineserver" -p >>"$root/$build.wineserver.log" 2>&1
+}
+start_wine
 trap cleanup EXIT
 
 # --- Build ---------------------------------------------------------------------------------
@@ -234,6 +243,7 @@ if [ "$core_only" -eq 0 ]; then
         printf '[language]\r\nIsFirstRun=0\r\ncomPort=1\r\nHandshaking=0\r\nStopBit=1\r\nCurrentLanguage=%s\r\n' \
             "$1" >"$base/language/mysetup.ini"
         cp "$work/windows/c.dat" "$work/windows/c.fre" "$base/"
+        gui_session
         xvfb-run -a -s "-screen 0 1280x900x24" sh -c '
             cd "$1/$2" && "$3" ./zb347rx.exe ../c.dat & app=$!
             found=""
@@ -241,7 +251,8 @@ if [ "$core_only" -eq 0 ]; then
                 sleep 1
                 if xwininfo -root -tree | grep -q "c\.dat"; then found=1; sleep 3; break; fi
             done
-            import -window root "$4"
+            import -window root "$4.screen.png"
+            convert "$4.screen.png" -trim +repage -colors 64 "$4" && rm -f "$4.screen.png"
             # Closed the way the window manager closes it (WM_CLOSE): the window keeps its
             # placement in the per-user store.
             "$3" taskkill /im zb347rx.exe >/dev/null 2>&1
@@ -278,6 +289,7 @@ menu=$(find "$ZB_WINEPREFIX/drive_c" -path '*Start Menu*' -name '*.lnk' | grep -
     fail "no .dat file association"
 "$wine" "$target\\$program_dir\\zb347rx-cli.exe" --version || fail "the installed command line"
 if [ "$core_only" -eq 0 ]; then
+    gui_session
     xvfb-run -a sh -c '"$1" "$2" & app=$!
         for i in $(seq 60); do sleep 1; xwininfo -root -tree | grep -q "ZB_347RX\[" && ok=1 && break; done
         "$1" taskkill /im zb347rx.exe >/dev/null 2>&1
