@@ -7,8 +7,8 @@
 #                                          # line's file commands (add --test to run them)
 #
 # Installs what is missing (the cross compiler, Wine, NSIS, ...). Qt for the target is built once
-# from Debian's own source into ~/.cache/zb347rx-windows (scripts/windows/build_qt.sh, about
-# 25 minutes on two cores when the machine is otherwise idle) and reused from there.
+# from Debian's own source into ~/.cache/zb347rx-windows (scripts/windows/build_qt.sh: about
+# 35 CPU-minutes, see the README) and reused from there.
 #
 # The tests compare the Windows command line with the Linux one (build/asan, as scripts/test.sh
 # leaves it, or ZB_LINUX_BUILD; missing programs are built there) and talk to the Linux radio
