@@ -8,7 +8,8 @@ if(NOT EXISTS ${CMAKE_BINARY_DIR}/language/mysetup.ini)
   file(COPY ${CMAKE_SOURCE_DIR}/data/language/mysetup.ini DESTINATION ${CMAKE_BINARY_DIR}/language)
 endif()
 
-# Templates: the built-in defaults with a fixed date, so every build makes the same bytes.
+# Templates: the built-in defaults with a fixed date, so every build makes the same bytes. The
+# program is named as a target, so a cross build runs it through its emulator (Wine).
 function(zb_add_templates cli_target)
   set(init_dir $<TARGET_FILE_DIR:${cli_target}>/Init)
   set(base ${CMAKE_BINARY_DIR}/template-base)
@@ -16,9 +17,9 @@ function(zb_add_templates cli_target)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${init_dir} ${base}
-    COMMAND $<TARGET_FILE:${cli_target}> new --defaults-only --force --date 2026-01-01 --base-folder ${base}
+    COMMAND ${cli_target} new --defaults-only --force --date 2026-01-01 --base-folder ${base}
             ${init_dir}/ZB347_New.dat
-    COMMAND $<TARGET_FILE:${cli_target}> new --defaults-only --force --date 2026-01-01 --base-folder ${base}
+    COMMAND ${cli_target} new --defaults-only --force --date 2026-01-01 --base-folder ${base}
             ${init_dir}/ZB347.dat
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${cli_target}

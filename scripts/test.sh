@@ -13,3 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# The Windows program: cross-built and tested under Wine (scripts/windows.sh). The first run
+# builds Qt for the target into ~/.cache/zb347rx-windows. ZB_WINDOWS=0 leaves it out of a local run.
+if [ "${ZB_WINDOWS:-1}" != 0 ]; then
+  ZB_LINUX_BUILD="$build" bash scripts/windows.sh --test
+fi

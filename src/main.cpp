@@ -17,7 +17,7 @@
 #include "link/link_radio_commands.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
-#include "link/qt/qt_serial_line.h"
+#include "link/qt/system_serial_line.h"
 #include "link/qt/qt_timer.h"
 #include "link/qt/virtual_radio.h"
 
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     // The radio link's outside world.
     zb::PortNumbers portNumbers(zb::PortNumbersFile());
     zb::QtPortDirectory ports(portNumbers);
-    zb::QtSerialLine line(portNumbers);
+    const std::unique_ptr<zb::SerialLine> systemLine = zb::MakeSystemSerialLine(portNumbers);
+    zb::SerialLine& line = *systemLine;
     zb::QtTimerFactory timers;
     ctx.ports = &ports;
     ctx.line = &line;

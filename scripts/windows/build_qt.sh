@@ -14,6 +14,10 @@ version=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || true)
 [ -n "$version" ] || { echo "build_qt.sh: the host's Qt (libqt6core6) is not installed" >&2; exit 1; }
 upstream=${version%%+*}                 # 6.4.2+dfsg-10 -> 6.4.2
 prefix="$cache/qt-$upstream-mingw64"
+# One build at a time: a second run waits for the first and then finds its result.
+mkdir -p "$cache"
+exec 9>"$cache/.build-qt.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0

@@ -1,11 +1,8 @@
 #include "app/system_locale.h"
 
-#include <cstdlib>
 #include <string_view>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
+// DetectSystemLanguage differs by system: system_language.cpp, system_language_win.cpp.
 
 namespace zb {
 
@@ -17,15 +14,6 @@ int SystemLanguageFromLocale(const char* lcAll, const char* lcMessages, const ch
         return std::string_view(v).substr(0, 5) == "zh_CN" ? 2 : 1;
     }
     return 1;
-}
-
-int DetectSystemLanguage() {
-#if defined(_WIN32)
-    return SystemLanguageFromLcid(static_cast<unsigned>(GetSystemDefaultLCID()));
-#else
-    return SystemLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                    std::getenv("LANG"));
-#endif
 }
 
 }  // namespace zb

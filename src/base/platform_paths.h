@@ -5,6 +5,8 @@
 
 namespace zb {
 
+// The full path of the running executable; empty when the platform cannot tell.
+std::string ExecutablePath();
 // The folder of the running executable, with '/' (or '\' on Windows) as separator; empty when
 // the platform cannot tell.
 std::string ExecutableFolder();

@@ -533,7 +533,7 @@ private:
     void CheckAccess(const PortFacts& port, const std::string& subject) {
         struct stat st {};
         const fs::path node = Under(host_.root, port.device);
-        if (::stat(node.c_str(), &st) != 0) {
+        if (::stat(node.string().c_str(), &st) != 0) {
             Add(FindingKind::Problem, subject, FillText(dm::NoNode[language_], {port.device}));
             return;
         }
@@ -621,7 +621,7 @@ private:
         }
         struct stat st {};
         const fs::path file = Under(host_.root, "/sys/class/tty/" + port.name + "/device/latency_timer");
-        const bool writable = ::stat(file.c_str(), &st) == 0 && ModeAllows(st, host_.user);
+        const bool writable = ::stat(file.string().c_str(), &st) == 0 && ModeAllows(st, host_.user);
         // ftdi_sio takes the low-latency request the program makes when it opens the port.
         if (port.driver == "ftdi_sio" || writable) {
             Add(FindingKind::Note, subject, FillText(dm::LatencyDriverSets[language_], {ms}));

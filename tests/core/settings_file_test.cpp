@@ -154,5 +154,6 @@ TEST(Folders, BaseFolderIsTheParent) {
 
 TEST(Folders, ProgramFolderIsTheExecutablesFolder) {
     const fs::path folder = ExecutableFolder();
-    EXPECT_TRUE(fs::exists(folder / "core_tests")) << folder;
+    EXPECT_EQ(fs::path(ExecutableFileName()).stem(), "core_tests");  // core_tests.exe on Windows
+    EXPECT_TRUE(fs::exists(folder / ExecutableFileName())) << folder;
 }

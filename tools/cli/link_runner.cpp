@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <QAbstractEventDispatcher>
 #include <QTimer>
 #include <charconv>
 #include <chrono>
@@ -132,7 +133,7 @@ LinkRunner::LinkRunner(Session& session, const Args& args) : session_(session) {
 
     app_ = std::make_unique<QCoreApplication>(argc_, argv_);
     ports_ = std::make_unique<QtPortDirectory>(numbers_);
-    line_ = std::make_unique<QtSerialLine>(numbers_);
+    line_ = MakeSystemSerialLine(numbers_);
     progress_ = std::make_unique<TerminalProgress>();
     AppContext& ctx = session_.ctx;
     prompts_ = std::make_unique<Prompts>(ctx, session_.prompter, *progress_, retries);
@@ -172,13 +173,26 @@ LinkRunner::~LinkRunner() {
     ctx.linkViews = &ctx.defaultLinkViews;
 }
 
+void LinkRunner::WaitForEvents(const std::function<bool()>& enough) {
+    // Qt's Windows event dispatcher delivers posted events (the serial line's completions
+    // arrive as such) and then goes on waiting for a window message: just before it would block,
+    // it is stopped when the caller has something to look at.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection check =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (enough()) dispatcher->interrupt();
+        });
+    app_->processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(check);
+}
+
 bool LinkRunner::RunUntil(const std::function<bool()>& finished) {
     bool late = false;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
     deadline.start(std::chrono::seconds(timeoutSeconds_));
-    while (!finished() && !late) app_->processEvents(QEventLoop::WaitForMoreEvents);
+    while (!finished() && !late) WaitForEvents([&] { return finished() || late; });
     return finished();
 }
 
@@ -203,7 +217,8 @@ bool LinkRunner::Run(void (*start)(AppContext&), const std::string& blockCaption
     if (showBlocks && busy()) progress_->OpenProgress(ProgressKind::Single, blockCaption);
     // A running conversation always has a timer pending, so waiting for events never hangs.
     while (busy() && !late) {
-        app_->processEvents(QEventLoop::WaitForMoreEvents);
+        const int before = ctx.link.BlockAddress;
+        WaitForEvents([&] { return !busy() || late || ctx.link.BlockAddress != before; });
         noteWrite();
         const int address = ctx.link.BlockAddress;
         if (showBlocks && ctx.link.CommMode != 0 && address >= layout::kRmgAreaStart) {

@@ -13,7 +13,7 @@
 #include "cli_session.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
-#include "link/qt/qt_serial_line.h"
+#include "link/qt/system_serial_line.h"
 #include "link/qt/qt_timer.h"
 #include "link/qt/virtual_radio.h"
 
@@ -75,6 +75,9 @@ public:
     bool sentWriteBlocks() const { return sentWriteBlocks_; }
 
 private:
+    // Handles the pending events, waiting for one when there is none; returns at the latest
+    // once nothing is left to handle and `enough` holds.
+    void WaitForEvents(const std::function<bool()>& enough);
     class Prompts;
 
     Session& session_;
@@ -87,7 +90,7 @@ private:
     std::unique_ptr<QCoreApplication> app_;
     PortNumbers numbers_{PortNumbersFile()};  // the same numbers as the GUI
     std::unique_ptr<QtPortDirectory> ports_;
-    std::unique_ptr<QtSerialLine> line_;
+    std::unique_ptr<SerialLine> line_;
     std::unique_ptr<VirtualRadio> virtualRadio_;  // on --virtual-radio, in front of line_
     QtTimerFactory timers_;
     std::unique_ptr<TerminalProgress> progress_;

@@ -7,10 +7,7 @@
 namespace zb {
 
 bool QtProgramLauncher::StartAndQuit(const std::string& path) {
-    QString program = QString::fromStdString(path);
-#if defined(_WIN32)
-    if (!program.endsWith(".exe", Qt::CaseInsensitive)) program += ".exe";
-#endif
+    const QString program = QString::fromStdString(path);
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) return false;
     if (!QProcess::startDetached(program, {}, info.absolutePath())) return false;

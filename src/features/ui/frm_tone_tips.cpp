@@ -16,7 +16,7 @@
 #include "app/ui/ui_text.h"
 #include "base/file_util.h"
 #include "base/messages.h"
-#include "features/qt/qt_tone_output.h"
+#include "features/qt/system_tone_output.h"
 #include "features/roger_beep_edit.h"
 #include "features/text_by_id.h"
 #include "features/ui/roger_beep_window.h"
@@ -78,7 +78,7 @@ void ShowItem(QComboBox* list, int item) {
 }  // namespace
 
 FrmToneTips::FrmToneTips(AppContext& ctx, QWidget* parent)
-    : FrmToneTips(ctx, std::make_unique<QtTimerFactory>(), std::make_unique<QtToneOutput>(), parent) {}
+    : FrmToneTips(ctx, std::make_unique<QtTimerFactory>(), MakeSystemToneOutput(), parent) {}
 
 FrmToneTips::FrmToneTips(AppContext& ctx, std::unique_ptr<TimerFactory> timers,
                          std::unique_ptr<ToneOutput> output, QWidget* parent)

@@ -1,9 +1,9 @@
 #include "link/qt/qt_port_directory.h"
 
-#include <QSerialPortInfo>
 #include <algorithm>
 
 #include "link/cable_doctor.h"
+#include "link/qt/system_ports.h"
 
 namespace zb {
 
@@ -16,12 +16,7 @@ int QtPortDirectory::AddDevice(const std::string& device) {
 std::vector<int> QtPortDirectory::ListPorts() {
     std::vector<int> ports = added_;
     if (onlyAdded_) return ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-#if defined(_WIN32)
-        const std::string device = info.portName().toStdString();
-#else
-        const std::string device = info.systemLocation().toStdString();
-#endif
+    for (const std::string& device : SystemPortDevices()) {
         const int number = numbers_.NumberFor(device);
         if (std::find(ports.begin(), ports.end(), number) == ports.end()) ports.push_back(number);
     }

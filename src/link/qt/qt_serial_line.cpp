@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+#include "link/port_open_failure.h"
+
 namespace zb {
 namespace {
 
@@ -66,7 +68,7 @@ std::string OctalMode(unsigned mode) {
 }  // namespace
 
 std::string PermissionRefusal(const std::string& device, const DeviceAccess& access) {
-    if (access.mayReadWrite) return "You may not open " + device + ", or another program is using it.";
+    if (access.mayReadWrite) return PortOpenFailureText(PortOpenFailure::Refused, device);
     constexpr unsigned kGroupReadWrite = 0060;
     const bool serialGroup = access.group == "dialout" || access.group == "uucp";
     if (serialGroup && !access.inGroup && (access.mode & kGroupReadWrite) == kGroupReadWrite) {
@@ -84,10 +86,10 @@ std::string OpenFailureReason(QSerialPort::SerialPortError error, const QString&
 #if defined(__linux__)
             if (const auto access = AccessOf(device)) return PermissionRefusal(name, *access);
 #endif
-            return "You may not open " + name + ", or another program is using it.";
+            return PortOpenFailureText(PortOpenFailure::Refused, name);
         }
-        case QSerialPort::DeviceNotFoundError: return "There is no serial port " + name + ".";
-        default: return name + ": the port could not be opened.";
+        case QSerialPort::DeviceNotFoundError: return PortOpenFailureText(PortOpenFailure::Missing, name);
+        default: return PortOpenFailureText(PortOpenFailure::Other, name);
     }
 }
 
