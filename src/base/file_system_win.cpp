@@ -7,6 +7,9 @@
 #include <system_error>
 #include <windows.h>
 
+// <windows.h> names ReplaceFile a macro for ReplaceFileW; ours is the function of file_system.h.
+#undef ReplaceFile
+
 namespace zb::sys {
 namespace fs = std::filesystem;
 

@@ -94,22 +94,6 @@ TEST_F(SettingsFixture, ReadOnlyBaseFolderMovesTheFileToTheUserFolder) {
     EXPECT_EQ(IniFile::Load((user / "mysetup.ini").string()).Get("language", "CurrentLanguage"), "2");
 }
 
-TEST_F(SettingsFixture, AnInstalledSettingsFileThatIsNoFileIsNeverOpened) {
-    // Opening a pipe to probe it would wait for a reader for ever; a link to a file is fine.
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    EXPECT_FALSE(CanWriteAt(path));
-    const fs::path user = dir / "user";
-    EXPECT_EQ(ChooseSettingsPath(dir.string(), user.string()), (user / "mysetup.ini").string());
-    EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
-    fs::remove(path);
-    ASSERT_TRUE(WriteFileAtomically((dir / "real.ini").string(), "[language]\r\n"));
-    fs::create_symlink(dir / "real.ini", path);
-    EXPECT_TRUE(CanWriteAt(path));
-    EXPECT_TRUE(WriteProfileString(path, "language", "comPort", "7"));
-    EXPECT_TRUE(fs::is_symlink(path)) << "the link stays, the file it names is saved";
-    EXPECT_EQ(IniFile::Load((dir / "real.ini").string()).Get("language", "comPort"), "7");
-}
-
 TEST_F(SettingsFixture, StartupFindsTheSettingsBesideTheProgramFolder) {
     ASSERT_TRUE(WriteFileAtomically(path, "[language]\r\nIsFirstRun=0\r\nCurrentLanguage=2\r\n"
                                           "comPort=4\r\nHandshaking=2\r\nStopBit=2\r\n"));

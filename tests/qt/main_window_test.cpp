@@ -517,6 +517,17 @@ TEST_F(MainWindow, RestoredAndCascadedWindowsFitTheAvailableScreenArea) {
     store.sync();
     EXPECT_EQ(store.value("Settings/MainWidth").toInt(), PixelsToTwips(500, dpi));
     EXPECT_EQ(store.value("Settings/MainTop").toInt(), PixelsToTwips(50, dpi));
+
+    // A first run stores nothing to keep: the placement shown, fitted or not, is stored.
+    store.remove("Settings");
+    store.sync();
+    main.reset();
+    Open();
+    QTest::qWait(10);
+    Action("mnuFileExit")->trigger();
+    store.sync();
+    EXPECT_TRUE(store.contains("Settings/MainWidth"));
+    EXPECT_EQ(store.value("Settings/MainWidth").toInt(), PixelsToTwips(main->normalGeometry().width(), dpi));
 }
 
 namespace {

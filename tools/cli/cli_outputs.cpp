@@ -49,6 +49,12 @@ bool CheckNewDocument(const std::string& dataPath, bool force) {
     return true;
 }
 
+bool CheckSaveWithUnreadChannels(int unread, bool force) {
+    if (unread == 0 || force) return true;
+    PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
+    return false;
+}
+
 bool CheckNotStandardOutput(const std::string& name) {
     if (!IsStandardOutput(name)) return true;
     PrintError(Say(txt::TextOnlyToStandardOutput));

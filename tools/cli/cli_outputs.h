@@ -49,6 +49,10 @@ bool CheckNotAChannelFile(const std::string& output);
 // file or its channel file) and force is not given.
 bool CheckNewDocument(const std::string& dataPath, bool force);
 
+// For a command that saves a loaded document: false (said) when channels of it could not be
+// read from its channel file (saving would store them as empty records) and force is not given.
+bool CheckSaveWithUnreadChannels(int unread, bool force);
+
 // For a command that writes a binary file or a document: false (said) when the name is "-".
 bool CheckNotStandardOutput(const std::string& name);
 

@@ -108,10 +108,7 @@ int RunImport(const std::vector<std::string>& words) {
         if (plan.CanApply() && !accepted) std::cerr << Say(txt::SkipBadHint) << "\n";
         return accepted ? 0 : 1;
     }
-    if (unread > 0 && !args.Flag("--force")) {
-        PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
-        return 1;
-    }
+    if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const Codeplug before = s->ctx.Doc;
     ApplyCsvImport(s->ctx, plan);
     if (!SaveFiles(s->ctx, path)) {

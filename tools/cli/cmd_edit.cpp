@@ -219,10 +219,7 @@ int RunEdit(const std::vector<std::string>& words) {
     const std::string path = args.positional()[0];
     int unread = 0;
     if (!GuardedLoad(ctx, path, &unread)) return 1;
-    if (unread > 0 && !args.Flag("--force")) {
-        PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
-        return 1;
-    }
+    if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
     const Codeplug before = ctx.Doc;
     bool allAsAsked = true;

@@ -88,11 +88,7 @@ int RunOnFile(const Args& args, int group, Change&& change, const Report& report
     const std::string path = args.positional()[0];
     int unread = 0;
     if (!GuardedLoad(ctx, path, &unread)) return 1;
-    // Saving would turn channels the program could not read into empty records.
-    if (unread > 0 && !args.Flag("--force")) {
-        PrintError(Say(txt::DocumentUnreadChannels) + "; " + Say(txt::NothingSaved));
-        return 1;
-    }
+    if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const std::vector<int> before = NumbersByPosition(ctx, group);
     const RowOutcome outcome = change(ctx);
     if (!outcome.refusal.empty()) {

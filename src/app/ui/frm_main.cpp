@@ -425,7 +425,9 @@ void frmMain::SavePlacement() {
     QSettings store(kPlacementApp, kPlacementApp);
     store.beginGroup("Settings");
     const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    if (fittedPlacement_ && *fittedPlacement_ == g) return;  // only fitted for this screen
+    // Only fitted for this screen: the store keeps the placement it holds. A store that holds
+    // none yet (the first run) takes what was shown.
+    if (fittedPlacement_ && *fittedPlacement_ == g && store.contains("MainWidth")) return;
     const double dpi = logicalDpiX();
     store.setValue("MainLeft", PixelsToTwips(g.x(), dpi));
     store.setValue("MainTop", PixelsToTwips(g.y(), dpi));
