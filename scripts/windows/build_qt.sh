@@ -52,19 +52,8 @@ if [ -z "$srcdir" ]; then
 fi
 [ -n "$srcdir" ] || { echo "build_qt.sh: no qt6-base source was unpacked in $work" >&2; exit 1; }
 
-toolchain="$work/mingw64-toolchain.cmake"
-cat > "$toolchain" <<'TC'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-TC
+# The project's own toolchain file (without ZB_WIN_PREFIXES it names the compiler's folder only).
+toolchain="$(cd "$(dirname "$0")/../.." && pwd)/cmake/windows/mingw64-toolchain.cmake"
 
 build="$work/build"
 rm -rf "$build"
