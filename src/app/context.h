@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/document_state.h"
-#include "app/shell_views.h"
 #include "base/prompter.h"
 #include "base/settings.h"
+#include "base/shell_views.h"
 #include "base/text_table.h"
 #include "channels/channel_views.h"
 #include "codeplug/calendar.h"
 #include "codeplug/codeplug_image.h"
+#include "codeplug/document_state.h"
 #include "codeplug/identity.h"
 #include "codeplug/records.h"
 #include "files/version_table.h"
@@ -74,7 +74,7 @@ struct AppContext {
 
 // The text of a table in the current language.
 inline std::string Text(const AppContext& ctx, const TextTable& table) {
-    return std::string(table[ctx.settings.LanguageIndex]);
+    return Text(ctx.settings, table);
 }
 
 }  // namespace zb

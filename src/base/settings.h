@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/text_table.h"
+
 namespace zb {
 
 inline constexpr const char* kSettingsSection = "language";  // the section of mysetup.ini
@@ -24,6 +26,11 @@ struct Settings {
     std::string settingsPath;  // the mysetup.ini in use
     bool readOnly = false;     // read the settings file, never write it (read-only commands)
 };
+
+// The text of a table in the current language.
+inline std::string Text(const Settings& settings, const TextTable& table) {
+    return std::string(table[settings.LanguageIndex]);
+}
 
 // Writes one key of section "language" of the settings file as decimal text; false when it
 // cannot be written.

@@ -15,7 +15,7 @@
 #include "app/context.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/qt_translations.h"
-#include "app/ui/ui_text.h"
+#include "base/ui/ui_text.h"
 #include "files/templates.h"
 #include "link/radio_commands.h"
 #include "support/temp_dir.h"
@@ -25,7 +25,10 @@ namespace zb::test {
 // An editor window that only counts how often it was made.
 class StandInEditor : public QWidget {
 public:
-    explicit StandInEditor(const QString& name) { setObjectName(name); setWindowTitle(name); }
+    explicit StandInEditor(const QString& name) {
+        setObjectName(name);
+        setWindowTitle(name);
+    }
 };
 
 class FakeRadio : public RadioCommands {
@@ -36,7 +39,9 @@ public:
     void ReadFromRadio() override { calls.push_back("read"); }
     void WriteToRadio() override { calls.push_back("write"); }
     void WriteToGroup() override { calls.push_back("group"); }
-    void ReadRmgData(bool clearImage) override { calls.push_back(clearImage ? "rmg+clear" : "rmg"); }
+    void ReadRmgData(bool clearImage) override {
+        calls.push_back(clearImage ? "rmg+clear" : "rmg");
+    }
     void WriteRadioInfo() override { calls.push_back("radioinfo"); }
 };
 

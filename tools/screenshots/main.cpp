@@ -34,9 +34,9 @@
 #include "app/ui/frm_print_preview.h"
 #include "app/ui/frm_set_language.h"
 #include "app/ui/frm_splash.h"
-#include "app/ui/ui_text.h"
 #include "base/file_util.h"
 #include "base/text_table.h"
+#include "base/ui/ui_text.h"
 #include "channels/channel_edit.h"
 #include "channels/ui/csv_import_dialog.h"
 #include "channels/ui/frm_print_list.h"
@@ -82,7 +82,8 @@ public:
         }
         QImage image = widget->grab().toImage();
         if (options_.scale != 1.0)
-            image = image.scaledToWidth(int(image.width() * options_.scale), Qt::SmoothTransformation);
+            image =
+                image.scaledToWidth(int(image.width() * options_.scale), Qt::SmoothTransformation);
         const QString path = options_.outFolder + "/" + name + "_" + suffix_ + ".png";
         QByteArray png;
         QBuffer buffer(&png);
@@ -119,8 +120,8 @@ void EnterSampleChannels(zb::AppContext& ctx) {
         int shift;         // 0 off, 1 +100K, 2 -100K
     };
     const Sample samples[] = {
-        {2, "28.500000", "28.500000", "", 0},   {3, "29.300000", "29.300000", "", 0},
-        {4, "29.600000", "29.600000", "", 0},   {5, "29.620000", "29.520000", "67.0", 2},
+        {2, "28.500000", "28.500000", "", 0},     {3, "29.300000", "29.300000", "", 0},
+        {4, "29.600000", "29.600000", "", 0},     {5, "29.620000", "29.520000", "67.0", 2},
         {6, "29.640000", "29.540000", "88.5", 2},
     };
     const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
@@ -195,8 +196,8 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
 
     // Each editor on its own, in its frame inside the main window.
     for (const char* key : {zb::kChannelTableKey, zb::kOptFeaturesKey, zb::kToneTipsKey,
-                            zb::kScanInfoKey, zb::kResetModeKey, zb::kEmbMsgKey,
-                            zb::kKeyAssignmKey, zb::kDtmfKey, zb::kFleetSyncKey, zb::kTestFreKey}) {
+                            zb::kScanInfoKey, zb::kResetModeKey, zb::kEmbMsgKey, zb::kKeyAssignmKey,
+                            zb::kDtmfKey, zb::kFleetSyncKey, zb::kTestFreKey}) {
         if (!main->Children().Has(key)) continue;
         main->CloseAllChildren();
         main->ShowChild(key);
@@ -234,8 +235,9 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
         // The CSV import report with refused rows and columns this radio has no place for.
         {"FrmCsvImport",
          [&] {
-             std::string csv = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep,Power,"
-                               "URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+             std::string csv =
+                 "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep,Power,"
+                 "URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
              csv += "1,Home,28.400000,,0.000000,Tone,88.5,FM,5.00,,,,,\n";
              csv += "2,Far,31.000000,,0.000000,,88.5,FM,5.00,,,,,\n";
              csv += "3,Split,29.620000,off,0.100000,,88.5,FM,5.00,,,,,\n";
@@ -255,7 +257,8 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
     // (no port is open, so nothing is sent).
     {
         auto& t = ctx.testMode;
-        t.channels = {{1, "28015000", "28015000"}, {2, "28505000", "28505000"}, {3, "29685000", "29685000"}};
+        t.channels = {
+            {1, "28015000", "28015000"}, {2, "28505000", "28505000"}, {3, "29685000", "29685000"}};
         for (int item = 0; item < zb::kAlignmentItemCount; ++item)
             for (int level = 0; level < zb::kLevelCount; ++level)
                 t.alignment[item][level] = static_cast<uint8_t>(60 + 20 * level + item);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "base/ui/pending_edit_committer.h"
+
 class QWidget;
 
 namespace zb {
@@ -38,13 +40,6 @@ public:
 private:
     std::map<QString, Maker> makers_;
     std::map<QString, Committer> committers_;
-};
-
-// Editors that hold an edit in progress commit it when asked (before a write to the radio).
-class PendingEditCommitter {
-public:
-    virtual ~PendingEditCommitter() = default;
-    virtual void CommitPendingEdits() = 0;
 };
 
 }  // namespace zb::ui

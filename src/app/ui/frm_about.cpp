@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 namespace {

@@ -24,11 +24,11 @@
 #include "app/ui/frm_main_parts.h"
 #include "app/ui/main_link_views.h"
 #include "app/ui/qt_translations.h"
-#include "app/ui/ui_text.h"
 #include "app/ui/user_input_watcher.h"
 #include "app/window_arrange.h"
-#include "base/ui/keep_on_screen.h"
 #include "base/trapped.h"
+#include "base/ui/keep_on_screen.h"
+#include "base/ui/ui_text.h"
 #include "channels/channel_views.h"
 #include "files/templates.h"
 #include "link/link_engine.h"
@@ -253,14 +253,6 @@ void frmMain::ShowChild(const QString& key) {
         sub->show();
         ArrangeCascade();
     });
-}
-
-void CloseChildWindow(QWidget* window) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        sub->close();
-    } else {
-        window->close();
-    }
 }
 
 void frmMain::CloseAllChildren() {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/main_commands.h"
-#include "app/shell_views.h"
 #include "app/ui/child_window_factory.h"
+#include "base/shell_views.h"
 
 class QAction;
 class QLabel;
@@ -168,8 +168,5 @@ private:
     QPointer<FrmProgress> progress_;
     QPointer<frmMProgress> groupProgress_;
 };
-
-// Closes an editor window from inside: its frame in the main window, or the window itself.
-void CloseChildWindow(QWidget* window);
 
 }  // namespace zb::ui

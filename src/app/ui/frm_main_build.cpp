@@ -13,7 +13,7 @@
 #include "app/main_menu.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_main_parts.h"
-#include "app/ui/ui_text.h"
+#include "base/ui/ui_text.h"
 #include "features/text_by_id.h"
 
 namespace zb::ui {

@@ -14,8 +14,8 @@
 #include "app/recent_files.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_main_parts.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/ui_text.h"
 #include "link/link_engine.h"
 
 namespace zb::ui {

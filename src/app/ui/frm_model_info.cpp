@@ -7,11 +7,11 @@
 
 #include "app/context.h"
 #include "app/model_choice.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 

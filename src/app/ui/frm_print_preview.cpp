@@ -14,9 +14,9 @@
 #include "app/qt/print_render.h"
 #include "app/system_paper.h"
 #include "app/ui/print_actions.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 

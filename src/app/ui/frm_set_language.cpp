@@ -8,11 +8,11 @@
 
 #include "app/context.h"
 #include "app/language_choice.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
-#include "base/ui/title_room.h"
 #include "base/messages.h"
 #include "base/trapped.h"
+#include "base/ui/title_room.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 

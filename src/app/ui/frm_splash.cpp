@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 

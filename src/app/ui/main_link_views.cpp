@@ -3,7 +3,7 @@
 #include "app/context.h"
 #include "link/read_backup.h"
 
-#include "app/ui/ui_text.h"
+#include "base/ui/ui_text.h"
 #include "link/ui/frm_m_progress.h"
 #include "link/ui/frm_progress.h"
 

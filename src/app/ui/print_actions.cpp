@@ -8,8 +8,8 @@
 #include "app/context.h"
 #include "app/print_texts.h"
 #include "app/qt/print_render.h"
-#include "app/ui/ui_text.h"
 #include "base/file_util.h"
+#include "base/ui/ui_text.h"
 #include "channels/csv_texts.h"
 
 namespace zb::ui {

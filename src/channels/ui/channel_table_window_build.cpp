@@ -20,11 +20,11 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
 #include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_table_texts.h"
 #include "channels/freq_rules.h"

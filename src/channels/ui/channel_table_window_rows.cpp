@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/ui_text.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_table_texts.h"
 #include "channels/csv_texts.h"

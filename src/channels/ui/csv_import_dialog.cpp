@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/file_util.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_text.h"
 #include "channels/csv_texts.h"
 
 namespace zb::ui {

@@ -8,9 +8,9 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "codeplug/gbk_text.h"
 #include "codeplug/text_util.h"
 
@@ -38,7 +38,7 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     grid_ = MakeReadOnlyGrid(headings, this);
     grid_->setMinimumSize(440, 360);
 
-    const auto [close, help] = MakeCloseHelpButtons(ctx_, this);
+    const auto [close, help] = MakeCloseHelpButtons(ctx_.settings, this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     print_ = new QPushButton(this);
     print_->setObjectName("cmdPrint");

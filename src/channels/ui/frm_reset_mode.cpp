@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/frm_main.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/trapped.h"
+#include "base/ui/child_window.h"
 #include "base/ui/list_ops.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "channels/reset_mode_rules.h"
 
 namespace zb::ui {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "channels/scan_info_rules.h"
 #include "channels/scan_info_texts.h"
 

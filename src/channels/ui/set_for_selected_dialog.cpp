@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/ui/radio_text_guard.h"
+#include "base/ui/ui_text.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_grid_rules.h"
 #include "channels/csv_texts.h"

@@ -14,11 +14,11 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/frm_main.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/child_window.h"
 #include "base/ui/radio_text_guard.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "codeplug/text_util.h"
 #include "features/dtmf_rules.h"
 #include "features/dtmf_texts.h"
@@ -74,7 +74,7 @@ FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     tabs_->addTab(BuildDecodeTab(), Tr(ctx_, dtmftext::Tabs[1]));
     tabs_->addTab(BuildMemoryTab(), Tr(ctx_, dtmftext::Tabs[2]));
 
-    const CloseHelpButtons buttons = MakeCloseHelpButtons(ctx_, this);
+    const CloseHelpButtons buttons = MakeCloseHelpButtons(ctx_.settings, this);
     close_ = buttons.close;
     help_ = buttons.help;
     connect(close_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });

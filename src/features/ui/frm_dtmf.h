@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/ui/child_window_factory.h"
+#include "base/ui/pending_edit_committer.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/frm_main.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/trapped.h"
+#include "base/ui/child_window.h"
 #include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "features/local_info_rules.h"
 
 namespace zb::ui {

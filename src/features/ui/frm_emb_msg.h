@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/ui/child_window_factory.h"
+#include "base/ui/pending_edit_committer.h"
 
 class QLabel;
 class QLineEdit;

@@ -13,10 +13,10 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/frm_main.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/child_window.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "features/fleet_sync_texts.h"
 #include "features/ui/row_list_grid.h"
 #include "features/ui/symbol_key_filter.h"
@@ -45,7 +45,7 @@ FrmFleetSync::FrmFleetSync(AppContext& ctx, QWidget* parent) : QWidget(parent), 
     tabs_->addTab(BuildSettingsTab(), Tr(ctx_, fleettext::Tabs[0]));
     tabs_->addTab(BuildListTab(), Tr(ctx_, fleettext::Tabs[1]));
 
-    const CloseHelpButtons buttons = MakeCloseHelpButtons(ctx_, this);
+    const CloseHelpButtons buttons = MakeCloseHelpButtons(ctx_.settings, this);
     close_ = buttons.close;
     help_ = buttons.help;
     connect(close_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/ui/child_window_factory.h"
+#include "base/ui/pending_edit_committer.h"
 #include "features/fleet_sync_rules.h"
 
 class QCheckBox;

@@ -9,10 +9,10 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/frm_main.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/child_window.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "features/key_assign_rules.h"
 #include "features/key_assign_texts.h"
 

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/file_util.h"
 #include "base/messages.h"
+#include "base/ui/ui_text.h"
 #include "features/qt/system_tone_output.h"
 #include "features/roger_beep_edit.h"
 #include "features/text_by_id.h"

@@ -9,11 +9,11 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/platform_paths.h"
 #include "base/timer.h"
 #include "base/trapped.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "link/cable_doctor.h"
 #include "link/doctor_texts.h"
 #include "link/port_numbers.h"

@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "app/context.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "link/doctor_texts.h"
 #include "link/link_texts.h"
 #include "link/serial_line.h"

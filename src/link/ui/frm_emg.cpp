@@ -10,12 +10,12 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "features/local_info_rules.h"
 
 namespace zb::ui {

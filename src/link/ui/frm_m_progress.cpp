@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/ui_text.h"
 #include "link/link_texts.h"
 
 namespace zb::ui {

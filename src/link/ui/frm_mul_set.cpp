@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "link/link_texts.h"
 #include "link/radio_count.h"
 

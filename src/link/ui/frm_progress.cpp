@@ -6,8 +6,8 @@
 #include <QProgressBar>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 namespace {

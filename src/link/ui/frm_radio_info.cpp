@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/radio_text_codec.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "codeplug/identity.h"
 #include "codeplug/text_util.h"
 #include "link/radio_info.h"

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
 #include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_text.h"
 #include "codeplug/text_util.h"
 #include "link/radio_commands.h"
 #include "link/radio_info.h"

@@ -8,10 +8,10 @@
 
 #include "app/context.h"
 #include "base/messages.h"
-#include "app/ui/frm_main.h"
-#include "app/ui/ui_layout.h"
-#include "app/ui/ui_text.h"
 #include "base/trapped.h"
+#include "base/ui/child_window.h"
+#include "base/ui/ui_layout.h"
+#include "base/ui/ui_text.h"
 #include "codeplug/text_util.h"
 
 namespace zb::ui {
@@ -31,7 +31,7 @@ FrmTestFre::FrmTestFre(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_
     grid_ = MakeReadOnlyGrid(headings, this);
     grid_->setMinimumWidth(420);
 
-    const auto [close, help] = MakeCloseHelpButtons(ctx_, this);
+    const auto [close, help] = MakeCloseHelpButtons(ctx_.settings, this);
     connect(close, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
-#include "app/ui/ui_text.h"
 #include "base/ui/keep_on_screen.h"
+#include "base/ui/ui_text.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"

@@ -17,8 +17,8 @@
 
 #include "app/context.h"
 #include "base/ui/radio_text_guard.h"
-#include "app/ui/ui_text.h"
 #include "base/ui/title_room.h"
+#include "base/ui/ui_text.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "app/context.h"
+#include "base/settings.h"
 #include "base/text_table.h"
 
 namespace zb::ui {
@@ -13,8 +13,14 @@ inline QString Qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QString Tr(const AppContext& ctx, const TextTable& table) {
-    return Qs(table[ctx.settings.LanguageIndex]);
+inline QString Tr(const Settings& settings, const TextTable& table) {
+    return Qs(table[settings.LanguageIndex]);
+}
+
+// The same for whatever holds the settings: the program's context or a subsystem's.
+template <class Holder>
+QString Tr(const Holder& holder, const TextTable& table) {
+    return Tr(holder.settings, table);
 }
 
 inline std::string Std(const QString& text) { return text.toStdString(); }

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "app/ui/ui_text.h"
 #include "base/messages.h"
+#include "base/ui/ui_text.h"
 
 namespace zb::ui {
 
@@ -28,10 +28,10 @@ struct CloseHelpButtons {
     QPushButton* help;
 };
 
-inline CloseHelpButtons MakeCloseHelpButtons(const AppContext& ctx, QWidget* parent) {
-    auto* close = new QPushButton(Tr(ctx, msg::CloseButton), parent);
+inline CloseHelpButtons MakeCloseHelpButtons(const Settings& settings, QWidget* parent) {
+    auto* close = new QPushButton(Tr(settings, msg::CloseButton), parent);
     close->setObjectName("CommandClose");
-    auto* help = new QPushButton(Tr(ctx, msg::HelpButton), parent);
+    auto* help = new QPushButton(Tr(settings, msg::HelpButton), parent);
     help->setObjectName("CommandHelp");
     help->hide();
     return {close, help};
