@@ -25,7 +25,7 @@ void BM_LoadLargeVersionTable(benchmark::State& state) {
     zb::AppContext ctx;
     ctx.folders.baseFolder = dir.string();
     for (auto _ : state) {
-        zb::LoadVersionTable(ctx);
+        zb::LoadVersionTable(ctx.versions, ctx.folders);
         benchmark::DoNotOptimize(ctx.versions.Firm.size());
     }
     state.counters["bytes"] = static_cast<double>(text.size());

@@ -129,7 +129,7 @@ void LoadNewDoc(AppContext& ctx) {
     ++ctx.document.generation;
     ctx.shellViews->ApplyLanguage();
     ctx.shellViews->OpenChannelWindow();
-    SetDocumentCaption(ctx);
+    SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);
     ctx.shellViews->ArrangeCascade();
 }
 

@@ -21,7 +21,7 @@ void RunStartup(AppContext& ctx, const StartupOptions& options) {
 
     f.executableName = ExecutableFileName();
 
-    LoadVersionTable(ctx);
+    LoadVersionTable(ctx.versions, ctx.folders);
     ctx.settings.MultiWriteEnabled = 0;
 
     const std::string userConfig =

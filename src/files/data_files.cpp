@@ -179,11 +179,13 @@ bool CheckSaveFiles(AppContext& ctx, const std::string& path) {
     return true;
 }
 
-std::string CaptionText(const AppContext& ctx) {
-    return "ZB_347RX[" + Text(ctx, msg::DataFileWord) + ":" + FileNamePart(ctx.document.path) + "]";
+std::string CaptionText(const Settings& settings, const DocumentState& document) {
+    return "ZB_347RX[" + Text(settings, msg::DataFileWord) + ":" + FileNamePart(document.path) + "]";
 }
 
-void SetDocumentCaption(AppContext& ctx) { ctx.shellViews->SetCaption(CaptionText(ctx)); }
+void SetDocumentCaption(ShellViews& shell, const Settings& settings, const DocumentState& document) {
+    shell.SetCaption(CaptionText(settings, document));
+}
 
 void CopyToStage(AppContext& ctx) {
     ModelInfoRecord& m = ctx.Doc.Data.ModelInfo;
@@ -213,20 +215,20 @@ bool SaveFiles(AppContext& ctx, const std::string& path) {
         return false;
     }
     ctx.document.untitled = false;
-    SetDocumentCaption(ctx);
+    SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);
     return true;
 }
 
-std::pair<std::string, std::string> DocumentFileBytes(const AppContext& ctx) {
+std::pair<std::string, std::string> DocumentFileBytes(const Codeplug& doc, const Identity& identity) {
     auto held = std::make_unique<Codeplug>();  // large: keep it off the stack
     Codeplug& copy = *held;
-    CopyCodeplug(ctx.Doc, copy);
+    CopyCodeplug(doc, copy);
     // What CopyToStage stamps into the document before a save.
     ModelInfoRecord& m = copy.Data.ModelInfo;
-    m.ModelName.Set(ctx.identity.ModelName + std::string(1, '\0'));
-    m.BandCode = static_cast<int16_t>(BandCodeOf(ctx.identity.BandText));
+    m.ModelName.Set(identity.ModelName + std::string(1, '\0'));
+    m.BandCode = static_cast<int16_t>(BandCodeOf(identity.BandText));
     m.Flag = 0;
-    m.ModelType.Set(ctx.identity.ModelName + std::string(1, '\0'));
+    m.ModelType.Set(identity.ModelName + std::string(1, '\0'));
     copy.Data.Version.Set(kSoftwareVersion);
     return {EncodeCodeplugData(copy.Data), ChannelFileBytes(copy)};
 }
@@ -258,11 +260,13 @@ bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) 
         ctx.prompter->Show(Text(ctx, msg::UnknownDataVersion), Icon::Critical);
         return false;
     }
-    if (!IsCompatible(ctx, kSoftwareVersion, version)) {
-        ReportVersionTableProblem(ctx);
-        const std::string question = VersionQuestion(ctx, kSoftwareVersion, version, 1);
+    if (!IsCompatible(ctx.versions, kSoftwareVersion, version)) {
+        const VersionCheck check{ctx.versions, ctx.settings, *ctx.prompter, ctx.folders,
+                                 *ctx.launcher};
+        ReportVersionTableProblem(check);
+        const std::string question = VersionQuestion(ctx.settings, kSoftwareVersion, version, 1);
         if (ctx.prompter->Ask(question, Icon::Question, Buttons::YesNo) == Answer::Yes)
-            StartVersion(ctx, version);
+            StartVersion(check, version);
         return false;
     }
     if (head->size != kDataFileSize || data->size() != kDataFileSize) {
@@ -284,7 +288,7 @@ bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) 
     CopyFromStage(ctx);
 
     ctx.shellViews->OpenChannelWindow();
-    SetDocumentCaption(ctx);
+    SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);
     ctx.shellViews->ApplyLanguage();
     ctx.shellViews->ArrangeCascade();
     ctx.document.untitled = false;

@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "base/settings.h"
+#include "base/shell_views.h"
+#include "codeplug/document_state.h"
+#include "codeplug/identity.h"
 #include "codeplug/records.h"
 
 namespace zb {
@@ -14,8 +18,8 @@ struct AppContext;
 
 // "ZB_347RX[Data File:new.dat]" in the current language: the main window's caption names the
 // document's data file.
-std::string CaptionText(const AppContext& ctx);
-void SetDocumentCaption(AppContext& ctx);
+std::string CaptionText(const Settings& settings, const DocumentState& document);
+void SetDocumentCaption(ShellViews& shell, const Settings& settings, const DocumentState& document);
 
 void CopyToStage(AppContext& ctx);    // document -> stage, with model identity and "V200"
 void CopyFromStage(AppContext& ctx);  // stage -> document, and the identity it names
@@ -52,8 +56,8 @@ bool HasChannelNumber(const ChannelRecord& channel);
 int RecordsWithoutChannelNumber(const Codeplug& c);
 
 // The bytes SaveFiles writes for the document (data file, channel file), computed without
-// touching the context: the stage keeps telling whether the document has unsaved changes.
-std::pair<std::string, std::string> DocumentFileBytes(const AppContext& ctx);
+// touching the stage, which keeps telling whether the document has unsaved changes.
+std::pair<std::string, std::string> DocumentFileBytes(const Codeplug& doc, const Identity& identity);
 
 // Reads both files without checks (templates). When the data file cannot be read the document
 // stays as it was and the stage is made equal to it.

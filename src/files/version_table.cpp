@@ -51,9 +51,8 @@ int ReadCount(const std::map<std::string, std::string>& values, const std::strin
 
 }  // namespace
 
-void LoadVersionTable(AppContext& ctx) {
-    const std::string path = (std::filesystem::path(ctx.folders.baseFolder) / "Version.ini").string();
-    VersionTable& t = ctx.versions;
+void LoadVersionTable(VersionTable& t, const Folders& folders) {
+    const std::string path = (std::filesystem::path(folders.baseFolder) / "Version.ini").string();
     t = VersionTable{};
     t.path = path;
     std::string text = ReadFileBytes(path).value_or("");
@@ -79,15 +78,16 @@ void LoadVersionTable(AppContext& ctx) {
     }
 }
 
-bool ReportVersionTableProblem(AppContext& ctx) {
-    VersionTable& t = ctx.versions;
+bool ReportVersionTableProblem(const VersionCheck& check) {
+    VersionTable& t = check.versions;
     if (!t.Firm.empty() || t.problemReported) return false;
     t.problemReported = true;
     Message m;
-    m.text = Text(ctx, kTableProblem);
+    m.text = Text(check.settings, kTableProblem);
     m.icon = Icon::Warning;
-    m.detail = Text(ctx, kLookedFor) + " " + (t.path.empty() ? std::string("Version.ini") : t.path);
-    ctx.prompter->Ask(m);
+    m.detail = Text(check.settings, kLookedFor) + " " +
+               (t.path.empty() ? std::string("Version.ini") : t.path);
+    check.prompter.Ask(m);
     return true;
 }
 
@@ -102,14 +102,14 @@ bool IsVersionText(std::string_view text) {
     return ec == std::errc() && end == last;
 }
 
-bool IsCompatible(const AppContext& ctx, std::string_view software, std::string_view partner) {
-    for (const auto& [soft, other] : ctx.versions.Firm)
+bool IsCompatible(const VersionTable& versions, std::string_view software, std::string_view partner) {
+    for (const auto& [soft, other] : versions.Firm)
         if (soft == software && other == partner) return true;
     return false;
 }
 
-std::string FolderFor(const AppContext& ctx, std::string_view partner) {
-    for (const auto& [soft, other] : ctx.versions.Firm)
+std::string FolderFor(const VersionTable& versions, std::string_view partner) {
+    for (const auto& [soft, other] : versions.Firm)
         if (other == partner) return soft;
     return {};
 }
@@ -119,22 +119,22 @@ std::string ShownVersion(std::string_view version) {
     return std::string(version.substr(0, 2)) + "." + std::string(version.substr(2, 2));
 }
 
-std::string VersionQuestion(const AppContext& ctx, std::string_view software,
+std::string VersionQuestion(const Settings& settings, std::string_view software,
                             std::string_view partner, int kind) {
     const TextTable& label = kind == 0 ? msg::FirmwareLabel : msg::DataFileLabel;
-    return Text(ctx, msg::VersionQuestionText) + "\r\n" + Text(ctx, label) + " " +
-           ShownVersion(partner) + "\r\n" + Text(ctx, msg::SoftwareLabel) + " " +
+    return Text(settings, msg::VersionQuestionText) + "\r\n" + Text(settings, label) + " " +
+           ShownVersion(partner) + "\r\n" + Text(settings, msg::SoftwareLabel) + " " +
            ShownVersion(software);
 }
 
-bool StartVersion(AppContext& ctx, std::string_view partner) {
-    const std::string folder = FolderFor(ctx, partner);
+bool StartVersion(const VersionCheck& check, std::string_view partner) {
+    const std::string folder = FolderFor(check.versions, partner);
     if (!folder.empty()) {
-        const std::string path = (std::filesystem::path(ctx.folders.baseFolder) / folder /
-                                  ctx.folders.executableName).string();
-        if (ctx.launcher->StartAndQuit(path)) return true;
+        const std::string path = (std::filesystem::path(check.folders.baseFolder) / folder /
+                                  check.folders.executableName).string();
+        if (check.launcher.StartAndQuit(path)) return true;
     }
-    ctx.prompter->Show(Text(ctx, msg::MissingVersion), Icon::Critical);
+    check.prompter.Show(Text(check.settings, msg::MissingVersion), Icon::Critical);
     return false;
 }
 

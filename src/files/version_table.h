@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-namespace zb {
+#include "base/prompter.h"
+#include "base/settings.h"
 
-struct AppContext;
+namespace zb {
 
 inline constexpr std::string_view kSoftwareVersion = "V200";
 
@@ -31,24 +32,34 @@ public:
     virtual bool StartAndQuit(const std::string& /*path*/) { return false; }
 };
 
-// Reads "Version.ini" of the base folder into ctx.versions; a missing file gives an empty table.
+// Reads "Version.ini" of the base folder into t; a missing file gives an empty table.
 // A byte-order mark is skipped; the counts never make more entries than the file holds.
-void LoadVersionTable(AppContext& ctx);
+void LoadVersionTable(VersionTable& t, const Folders& folders);
+// What the version check works with: the table, the language and prompter of its messages, and
+// what starting another version needs.
+struct VersionCheck {
+    VersionTable& versions;
+    const Settings& settings;
+    Prompter& prompter;
+    const Folders& folders;
+    ProgramLauncher& launcher;
+};
+
 // When the table has no compatibility entries, says so once (naming Version.ini and where it was
 // looked for); true when it did.
-bool ReportVersionTableProblem(AppContext& ctx);
+bool ReportVersionTableProblem(const VersionCheck& check);
 
 // "V" and three characters that read as a number, after CleanText.
 bool IsVersionText(std::string_view text);
-bool IsCompatible(const AppContext& ctx, std::string_view software, std::string_view partner);
-std::string FolderFor(const AppContext& ctx, std::string_view partner);
+bool IsCompatible(const VersionTable& versions, std::string_view software, std::string_view partner);
+std::string FolderFor(const VersionTable& versions, std::string_view partner);
 // "V200" shown as "V2.00".
 std::string ShownVersion(std::string_view version);
 // kind 0: firmware, 1: data file.
-std::string VersionQuestion(const AppContext& ctx, std::string_view software,
+std::string VersionQuestion(const Settings& settings, std::string_view software,
                             std::string_view partner, int kind);
-// Starts the version for partner through ctx.launcher; shows the missing-version text and
+// Starts the version for partner through the launcher; shows the missing-version text and
 // returns false when the table has none or it cannot be started.
-bool StartVersion(AppContext& ctx, std::string_view partner);
+bool StartVersion(const VersionCheck& check, std::string_view partner);
 
 }  // namespace zb

@@ -70,12 +70,14 @@ bool IdentityCheck(AppContext& ctx) {
         return false;
     }
     const std::string& firmware = ctx.link.RadioFirmware;
-    if (!IsCompatible(ctx, kSoftwareVersion, firmware)) {
+    if (!IsCompatible(ctx.versions, kSoftwareVersion, firmware)) {
         UserWait wait(ctx);
-        ReportVersionTableProblem(ctx);
-        if (ctx.prompter->Ask(VersionQuestion(ctx, kSoftwareVersion, firmware, 0), Icon::Question,
-                              Buttons::YesNo) == Answer::Yes &&
-            StartVersion(ctx, firmware)) {
+        const VersionCheck check{ctx.versions, ctx.settings, *ctx.prompter, ctx.folders,
+                                 *ctx.launcher};
+        ReportVersionTableProblem(check);
+        if (ctx.prompter->Ask(VersionQuestion(ctx.settings, kSoftwareVersion, firmware, 0),
+                              Icon::Question, Buttons::YesNo) == Answer::Yes &&
+            StartVersion(check, firmware)) {
             // The other version takes the port over; this program is ending. When none could
             // be started the port stays open, so the end request still takes the radio out of
             // programming mode.
@@ -591,7 +593,7 @@ void EndSequence(AppContext& ctx, bool success) {
         ctx.shellViews->CloseAllChildren();
         DecodeImage(ctx.Image, ctx.Doc);
         ++ctx.document.generation;
-        SetDocumentCaption(ctx);  // set before the path changes, so it names the previous file
+        SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);  // set before the path changes, so it names the previous file
         ctx.shellViews->ApplyLanguage();
         ctx.document.path = "new.dat";
         ctx.document.untitled = true;

@@ -47,7 +47,7 @@ std::optional<BackupFiles> WriteReadBackup(const AppContext& ctx, const std::str
         if (!fs::exists(files.image, ec) && !fs::exists(files.data, ec) && !fs::exists(files.channels, ec))
             break;
     }
-    const auto [data, channels] = DocumentFileBytes(ctx);
+    const auto [data, channels] = DocumentFileBytes(ctx.Doc, ctx.identity);
     const std::string image(ctx.Image.begin(), ctx.Image.end());
     if (!WriteFilesAtomically({{files.image, image}, {files.data, data}, {files.channels, channels}}))
         return fail("cannot write " + files.image + " and its document");

@@ -310,7 +310,7 @@ TEST_F(DataFiles, RandomGarbageLoadsWithoutHarm) {
             EXPECT_LE(g.ChannelCount, 40);
         }
         EXPECT_TRUE(IsSaved(ctx));
-        (void)CaptionText(ctx);
+        (void)CaptionText(ctx.settings, ctx.document);
     }
 }
 

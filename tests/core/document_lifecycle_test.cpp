@@ -116,7 +116,7 @@ TEST_F(Lifecycle, IsSavedComparesEveryEditableRecordAndChannelsByNumber) {
 }
 
 TEST_F(Lifecycle, SaveAsThenNewKeepsThePathAndSaveAsksBeforeOverwriting) {
-    EXPECT_EQ(CaptionText(ctx), "ZB_347RX[Data File:new.dat]");
+    EXPECT_EQ(CaptionText(ctx.settings, ctx.document), "ZB_347RX[Data File:new.dat]");
     shell.saveChoice = dir / "radio.dat";
     ASSERT_TRUE(SaveDocument(ctx));  // untitled: goes through Save As
     EXPECT_EQ(shell.savePreset, "new.dat");

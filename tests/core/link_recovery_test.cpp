@@ -131,7 +131,7 @@ TEST(LinkRecovery, IncompatibleFirmwareOffersTheMatchingVersionAndWritesNothing)
         h.Run();
 
         ASSERT_EQ(h.prompter().messages.size(), 2u);
-        EXPECT_EQ(h.prompter().messages[1].text, VersionQuestion(h.ctx, "V200", "V210", 0));
+        EXPECT_EQ(h.prompter().messages[1].text, VersionQuestion(h.ctx.settings, "V200", "V210", 0));
         EXPECT_EQ(h.prompter().messages[1].buttons, Buttons::YesNo);
         EXPECT_EQ(h.radio.counters.blocksReceived, 0);
         EXPECT_EQ(launcher.paths.size(), answer == Answer::Yes ? 1u : 0u);

@@ -1,8 +1,8 @@
 // The version table of "Version.ini" and the checks built on it.
 #include <gtest/gtest.h>
 
-#include "app/context.h"
 #include "base/file_util.h"
+#include "base/prompter.h"
 #include "files/version_table.h"
 #include "support/temp_dir.h"
 
@@ -16,6 +16,16 @@ struct RecordingLauncher : ProgramLauncher {
         started.push_back(path);
         return true;
     }
+};
+
+// What the version rules take, and nothing else.
+struct Parts {
+    VersionTable versions;
+    Folders folders;
+    Settings settings;
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    VersionCheck Check() { return {versions, settings, prompter, folders, launcher}; }
 };
 
 }  // namespace
@@ -35,49 +45,47 @@ TEST(VersionTable, LoadsFromTheBaseFolderAndAnswersTheChecks) {
                                     "[Version]\r\nCurrentVersion=V200\r\nSoftVersionCount=2\r\n"
                                     "FirmVersionCount=2\r\n[Soft]\r\nVersion0=V200\r\nVersion1=V201\r\n"
                                     "[Firm]\r\nFirm0= V200V200 \r\nFirm1=V201V210\r\n"));
-    AppContext ctx;
-    ctx.folders.baseFolder = dir.path.string();
-    ctx.folders.executableName = "zb347rx";
-    LoadVersionTable(ctx);
-    EXPECT_EQ(ctx.versions.CurrentVersion, "V200");
-    EXPECT_EQ(ctx.versions.SoftVersions, (std::vector<std::string>{"V200", "V201"}));
-    EXPECT_TRUE(IsCompatible(ctx, "V200", "V200"));
-    EXPECT_FALSE(IsCompatible(ctx, "V200", "V210"));
-    EXPECT_EQ(FolderFor(ctx, "V210"), "V201");
-    EXPECT_EQ(FolderFor(ctx, "V999"), "");
+    Parts p;
+    p.folders.baseFolder = dir.path.string();
+    p.folders.executableName = "zb347rx";
+    LoadVersionTable(p.versions, p.folders);
+    EXPECT_EQ(p.versions.CurrentVersion, "V200");
+    EXPECT_EQ(p.versions.SoftVersions, (std::vector<std::string>{"V200", "V201"}));
+    EXPECT_TRUE(IsCompatible(p.versions, "V200", "V200"));
+    EXPECT_FALSE(IsCompatible(p.versions, "V200", "V210"));
+    EXPECT_EQ(FolderFor(p.versions, "V210"), "V201");
+    EXPECT_EQ(FolderFor(p.versions, "V999"), "");
 
-    EXPECT_EQ(VersionQuestion(ctx, "V200", "V210", 0),
+    EXPECT_EQ(VersionQuestion(p.settings, "V200", "V210", 0),
               "incompatible version. It may cause unknown error.To start the corresponding "
               "software version, or not?\r\nFirmware version is V2.10\r\nprogramming software is V2.00");
-    ctx.settings.LanguageIndex = 2;
-    EXPECT_EQ(VersionQuestion(ctx, "V200", "V201", 1),
+    p.settings.LanguageIndex = 2;
+    EXPECT_EQ(VersionQuestion(p.settings, "V200", "V201", 1),
               "版本不兼容，有可能引起未知错误，是否启动对应版本软件？\r\n数据文件版本为 V2.01\r\n"
               "写频软件版本为 V2.00");
 
-    RecordingLauncher launcher;
-    ctx.launcher = &launcher;
-    EXPECT_TRUE(StartVersion(ctx, "V210"));
-    ASSERT_EQ(launcher.started.size(), 1u);
-    EXPECT_EQ(launcher.started[0], (dir.path / "V201" / "zb347rx").string());
+    EXPECT_TRUE(StartVersion(p.Check(), "V210"));
+    ASSERT_EQ(p.launcher.started.size(), 1u);
+    EXPECT_EQ(p.launcher.started[0], (dir.path / "V201" / "zb347rx").string());
 
-    EXPECT_FALSE(StartVersion(ctx, "V999"));
-    ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
-    EXPECT_EQ(ctx.defaultPrompter.messages[0].text, "未能启动，不存在此版本软件！");
+    EXPECT_FALSE(StartVersion(p.Check(), "V999"));
+    ASSERT_EQ(p.prompter.messages.size(), 1u);
+    EXPECT_EQ(p.prompter.messages[0].text, "未能启动，不存在此版本软件！");
 }
 
 TEST(VersionTable, MissingOrDamagedFileGivesAnEmptyTable) {
     test::TempDir dir;
-    AppContext ctx;
-    ctx.folders.baseFolder = dir.path.string();
-    LoadVersionTable(ctx);
-    EXPECT_TRUE(ctx.versions.Firm.empty());
-    EXPECT_FALSE(IsCompatible(ctx, "V200", "V200"));
+    Parts p;
+    p.folders.baseFolder = dir.path.string();
+    LoadVersionTable(p.versions, p.folders);
+    EXPECT_TRUE(p.versions.Firm.empty());
+    EXPECT_FALSE(IsCompatible(p.versions, "V200", "V200"));
 
     ASSERT_TRUE(WriteFileAtomically(dir / "Version.ini",
                                     "[Version]\r\nFirmVersionCount=-3\r\nSoftVersionCount=x\r\n"));
-    LoadVersionTable(ctx);
-    EXPECT_TRUE(ctx.versions.Firm.empty());
-    EXPECT_TRUE(ctx.versions.SoftVersions.empty());
+    LoadVersionTable(p.versions, p.folders);
+    EXPECT_TRUE(p.versions.Firm.empty());
+    EXPECT_TRUE(p.versions.SoftVersions.empty());
 }
 
 TEST(VersionTable, AByteOrderMarkIsSkippedAndCountsMakeNoEntriesTheFileLacks) {
@@ -86,22 +94,22 @@ TEST(VersionTable, AByteOrderMarkIsSkippedAndCountsMakeNoEntriesTheFileLacks) {
                                     "\xEF\xBB\xBF[Version]\r\nSoftVersionCount=32767\r\n"
                                     "FirmVersionCount=32767\r\n[Soft]\r\nversion0=V200\r\n"
                                     "[Firm]\r\nFirm0=V200V200\r\nFIRM7=V201V210\r\n"));
-    AppContext ctx;
-    ctx.folders.baseFolder = dir.path.string();
-    LoadVersionTable(ctx);
-    EXPECT_EQ(ctx.versions.SoftVersions, std::vector<std::string>{"V200"});
+    Parts p;
+    p.folders.baseFolder = dir.path.string();
+    LoadVersionTable(p.versions, p.folders);
+    EXPECT_EQ(p.versions.SoftVersions, std::vector<std::string>{"V200"});
     using Pair = std::pair<std::string, std::string>;
-    EXPECT_EQ(ctx.versions.Firm, (std::vector<Pair>{{"V200", "V200"}, {"V201", "V210"}}));
-    EXPECT_TRUE(IsCompatible(ctx, "V200", "V200"));
-    EXPECT_FALSE(ReportVersionTableProblem(ctx));
-    EXPECT_TRUE(ctx.defaultPrompter.messages.empty());
+    EXPECT_EQ(p.versions.Firm, (std::vector<Pair>{{"V200", "V200"}, {"V201", "V210"}}));
+    EXPECT_TRUE(IsCompatible(p.versions, "V200", "V200"));
+    EXPECT_FALSE(ReportVersionTableProblem(p.Check()));
+    EXPECT_TRUE(p.prompter.messages.empty());
 }
 
 TEST(VersionTable, AnEmptyTableIsReportedOnceNamingWhereItWasLookedFor) {
     test::TempDir dir;
-    AppContext ctx;
-    ctx.folders.baseFolder = dir.path.string();
-    ctx.versions.Firm = {{"V200", "V200"}};
+    Parts p;
+    p.folders.baseFolder = dir.path.string();
+    p.versions.Firm = {{"V200", "V200"}};
     const char* const contents[] = {"", "[Version]\r\nFirmVersionCount=1\r\n", nullptr};
     for (const char* content : contents) {
         if (content) {
@@ -109,13 +117,13 @@ TEST(VersionTable, AnEmptyTableIsReportedOnceNamingWhereItWasLookedFor) {
         } else {
             std::filesystem::remove(dir / "Version.ini");
         }
-        LoadVersionTable(ctx);
-        ctx.defaultPrompter.messages.clear();
-        EXPECT_TRUE(ReportVersionTableProblem(ctx));
-        EXPECT_FALSE(ReportVersionTableProblem(ctx)) << "once";
-        ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
-        EXPECT_NE(ctx.defaultPrompter.messages[0].text.find("Version.ini"), std::string::npos);
-        EXPECT_NE(ctx.defaultPrompter.messages[0].detail.find((dir.path / "Version.ini").string()),
+        LoadVersionTable(p.versions, p.folders);
+        p.prompter.messages.clear();
+        EXPECT_TRUE(ReportVersionTableProblem(p.Check()));
+        EXPECT_FALSE(ReportVersionTableProblem(p.Check())) << "once";
+        ASSERT_EQ(p.prompter.messages.size(), 1u);
+        EXPECT_NE(p.prompter.messages[0].text.find("Version.ini"), std::string::npos);
+        EXPECT_NE(p.prompter.messages[0].detail.find((dir.path / "Version.ini").string()),
                   std::string::npos);
     }
 }

@@ -88,7 +88,7 @@ TEST_F(ServiceWindowFiles, EditsSurviveSaveAndReopenByteForByte) {
     window->close();
     window.reset();
     EXPECT_TRUE(Messages().empty());
-    const auto [data, channels] = DocumentFileBytes(ctx);
+    const auto [data, channels] = DocumentFileBytes(ctx.Doc, ctx.identity);
     EXPECT_EQ(data, dataBytes);
     EXPECT_EQ(channels, channelBytes);
 }

@@ -341,7 +341,7 @@ void frmMain::CheckLanguage() {
     RunTrapped(*ctx_.prompter, "frmMain_Form_Activate", [&] {
         Change_Language();
         LoadBKPic();
-        SetDocumentCaption(ctx_);
+        SetDocumentCaption(*ctx_.shellViews, ctx_.settings, ctx_.document);
         CloseAllChildren();
         OpenChannelWindow();
         ArrangeCascade();
