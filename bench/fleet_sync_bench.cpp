@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "app/context.h"
+#include "app/features_wiring.h"
+#include "app/files_wiring.h"
 #include "features/ui/frm_fleet_sync.h"
 #include "files/templates.h"
 
@@ -13,13 +15,13 @@ namespace {
 // state.range(0): 0 = no own fleet (both lists with their blank item), 1 = fleet and ID set.
 void BM_OpenFleetSyncWindow(benchmark::State& state) {
     zb::AppContext ctx;
-    zb::ApplyDefaults(ctx);
+    zb::ApplyDefaults(zb::DocumentDefaultsOf(ctx));
     if (state.range(0) == 1) {
         ctx.Doc.Data.OptionSettings.FleetSyncSettings.OwnFleet = 120;
         ctx.Doc.Data.OptionSettings.FleetSyncSettings.OwnId = 3000;
     }
     for (auto _ : state) {
-        zb::ui::FrmFleetSync window(ctx);
+        zb::ui::FrmFleetSync window(zb::FeatureWindowContextOf(ctx));
         window.show();
         QApplication::processEvents();
         benchmark::ClobberMemory();

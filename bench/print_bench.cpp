@@ -6,6 +6,7 @@
 
 #include "../tests/support/full_codeplug.h"
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "app/print_layout.h"
 #include "app/qt/print_render.h"
 #include "files/templates.h"
@@ -15,7 +16,7 @@ namespace {
 // state.range(0): 0 = full listing, 1 = channel card; state.range(1): language 1 or 2.
 void BM_FullCodeplugPdf(benchmark::State& state) {
     zb::AppContext ctx;
-    zb::ApplyDefaults(ctx);
+    zb::ApplyDefaults(zb::DocumentDefaultsOf(ctx));
     zb::test::FillFullCodeplug(ctx.Doc);
     ctx.settings.LanguageIndex = static_cast<int>(state.range(1));
     const auto layout = state.range(0) == 0 ? zb::PrintLayout::Full : zb::PrintLayout::Card;

@@ -9,6 +9,7 @@
 
 #include "app/context.h"
 #include "app/edit_history.h"
+#include "app/files_wiring.h"
 #include "files/templates.h"
 #include "app/ui/frm_main.h"
 #include "channels/channel_edit.h"
@@ -21,7 +22,7 @@ void BM_UndoWithOpenWindows(benchmark::State& state) {
     ctx.folders.programFolder = "/nonexistent/V200";  // defaults only, no settings written
     ctx.settings.readOnly = true;
     ctx.versions.Firm = {{"V200", "V200"}};
-    zb::StartupInit(ctx);
+    zb::StartupInit(zb::DocumentDefaultsOf(ctx));
     zb::ui::frmMain main(ctx);
     main.Form_Load();
     main.show();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "app/messages.h"
 #include "app/recent_files.h"
 #include "codeplug/text_util.h"
@@ -124,7 +125,7 @@ void ResetDocumentState(AppContext& ctx) {
 
 void LoadNewDoc(AppContext& ctx) {
     ctx.shellViews->CloseAllChildren();
-    LoadTemplate(ctx, kNewDocTemplate);
+    LoadTemplate(StagedDocumentOf(ctx), ctx.folders, kNewDocTemplate);
     ctx.document.unreadChannels = 0;
     ++ctx.document.generation;
     ctx.shellViews->ApplyLanguage();
@@ -147,7 +148,7 @@ bool WriteDocument(AppContext& ctx) {
     const auto stage = std::make_unique<Codeplug>(ctx.Stage);  // large: keep it off the stack
     const ModelInfoRecord model = ctx.Doc.Data.ModelInfo;
     const auto version = ctx.Doc.Data.Version;
-    if (SaveFiles(ctx, ctx.document.path)) {
+    if (SaveFiles(DocumentFilesOf(ctx), ctx.document.path)) {
         AddRecentFile(ctx.settings, ctx.document.path);
         return true;
     }
@@ -169,7 +170,7 @@ bool OpenDocumentFile(AppContext& ctx, const std::string& path) {
     ctx.document.path = path;
     // GuardedLoad closes the child windows only once the file is found good.
     int unread = 0;
-    if (GuardedLoad(ctx, path, &unread)) {
+    if (GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path, &unread)) {
         ctx.document.unreadChannels = unread;
         ++ctx.document.generation;
         AddRecentFile(ctx.settings, path);
@@ -215,7 +216,7 @@ bool InitialSetting(AppContext& ctx) {
         Answer::Ok)
         return false;
     ctx.shellViews->CloseAllChildren();
-    LoadTemplate(ctx, kFactoryTemplate);
+    LoadTemplate(StagedDocumentOf(ctx), ctx.folders, kFactoryTemplate);
     ctx.document.unreadChannels = 0;
     ctx.shellViews->OpenChannelWindow();
     ctx.shellViews->ArrangeCascade();

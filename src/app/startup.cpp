@@ -4,6 +4,7 @@
 
 #include "app/context.h"
 #include "app/document_lifecycle.h"
+#include "app/files_wiring.h"
 #include "app/folders.h"
 #include "app/settings_file.h"
 #include "app/system_locale.h"
@@ -39,7 +40,7 @@ void RunStartup(AppContext& ctx, const StartupOptions& options) {
     }
     LoadSettings(ctx, options.systemLanguage.value_or(DetectSystemLanguage()));
     ResetDocumentState(ctx);
-    StartupInit(ctx);
+    StartupInit(DocumentDefaultsOf(ctx));
     ApplyTestModeStartValues(ctx.testMode);
 }
 

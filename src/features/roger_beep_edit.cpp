@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/context.h"
 #include "features/roger_beep_rules.h"
 #include "features/text_by_id.h"
 
@@ -18,9 +17,9 @@ std::string Integer(int value) {
     return std::string(buffer, end);
 }
 
-RogerBeepRecord* Sequence(AppContext& ctx, int sequence) {
+RogerBeepRecord* Sequence(Codeplug& doc, int sequence) {
     if (sequence < 1 || sequence > kRogerBeepCount) return nullptr;
-    return &ctx.Doc.Data.RogerBeepTones[sequence - 1];
+    return &doc.Data.RogerBeepTones[sequence - 1];
 }
 
 // Whether every length list shows "0" (a stored value outside the list shows it too).
@@ -73,37 +72,37 @@ int FrequencyCodeOfItem(int item) {
     return item - 1 + kLowestFrequencyCode;
 }
 
-bool ChooseRecycleTimes(AppContext& ctx, int sequence, int item) {
-    RogerBeepRecord* beep = Sequence(ctx, sequence);
+bool ChooseRecycleTimes(Codeplug& doc, ChannelViews& channelViews, int sequence, int item) {
+    RogerBeepRecord* beep = Sequence(doc, sequence);
     if (beep == nullptr || item < 0 || item >= kRepeatItems) return false;
     if (item == beep->RecycleTimes) return true;
-    if (CountUsableSequences(ctx.Doc.Data) == 1 && item == 0) return false;
+    if (CountUsableSequences(doc.Data) == 1 && item == 0) return false;
     beep->RecycleTimes = static_cast<int16_t>(item);
-    UpdateRogerBeepSelections(ctx);
+    UpdateRogerBeepSelections(doc, channelViews);
     return true;
 }
 
-bool ChooseToneLength(AppContext& ctx, int sequence, int tone, int item) {
-    RogerBeepRecord* beep = Sequence(ctx, sequence);
+bool ChooseToneLength(Codeplug& doc, ChannelViews& channelViews, int sequence, int tone, int item) {
+    RogerBeepRecord* beep = Sequence(doc, sequence);
     if (beep == nullptr || !ValidTone(tone) || item < 0 || item >= kTimeItems) return false;
     int16_t& length = beep->Tone[tone - 1].ToneLength;
     if (item == length) return true;
     RogerBeepRecord after = *beep;
     after.Tone[tone - 1].ToneLength = static_cast<int16_t>(item);
-    if (CountUsableSequences(ctx.Doc.Data) == 1 && AllLengthListsShowZero(after)) return false;
+    if (CountUsableSequences(doc.Data) == 1 && AllLengthListsShowZero(after)) return false;
     length = static_cast<int16_t>(item);
-    UpdateRogerBeepSelections(ctx);
+    UpdateRogerBeepSelections(doc, channelViews);
     return true;
 }
 
-void ChooseInterTime(AppContext& ctx, int sequence, int item) {
-    RogerBeepRecord* beep = Sequence(ctx, sequence);
+void ChooseInterTime(Codeplug& doc, int sequence, int item) {
+    RogerBeepRecord* beep = Sequence(doc, sequence);
     if (beep == nullptr || item < 0 || item >= kTimeItems) return;
     beep->InterTime = static_cast<int16_t>(item);
 }
 
-void ChooseToneFrequency(AppContext& ctx, int sequence, int tone, int item) {
-    RogerBeepRecord* beep = Sequence(ctx, sequence);
+void ChooseToneFrequency(Codeplug& doc, int sequence, int tone, int item) {
+    RogerBeepRecord* beep = Sequence(doc, sequence);
     if (beep == nullptr || !ValidTone(tone) || item < 0 || item >= kFrequencyItems) return;
     beep->Tone[tone - 1].ToneFreq = static_cast<int16_t>(FrequencyCodeOfItem(item));
 }

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "channels/channel_views.h"
 #include "codeplug/records.h"
 
 namespace zb {
-
-struct AppContext;
 
 inline constexpr int kRepeatItems = 11;      // "Off", 1..10
 inline constexpr int kTimeItems = 256;       // 0, 10 .. 2550 ms (pause and tone lengths)
@@ -31,15 +30,16 @@ int FrequencyItemOfCode(int code);
 // The code an item of a frequency list stores: 0 for "None", else 40..255.
 int FrequencyCodeOfItem(int item);
 
-// The user's changes to sequence 1..8. A refused change leaves everything as it was and
-// returns false; the list then shows the stored value again. An accepted change of a repeat
-// count or a length brings every channel's roger-beep selection up to date.
+// The user's changes to sequence 1..8 of the document. A refused change leaves everything as it
+// was and returns false; the list then shows the stored value again. An accepted change of a
+// repeat count or a length brings every channel's roger-beep selection up to date and tells an
+// open channel table.
 //
 // Refused while exactly one sequence is usable: a repeat count of "Off", and a length that
 // leaves all fourteen lengths of the sequence at 0.
-bool ChooseRecycleTimes(AppContext& ctx, int sequence, int item);
-bool ChooseToneLength(AppContext& ctx, int sequence, int tone, int item);
-void ChooseInterTime(AppContext& ctx, int sequence, int item);
-void ChooseToneFrequency(AppContext& ctx, int sequence, int tone, int item);
+bool ChooseRecycleTimes(Codeplug& doc, ChannelViews& channelViews, int sequence, int item);
+bool ChooseToneLength(Codeplug& doc, ChannelViews& channelViews, int sequence, int tone, int item);
+void ChooseInterTime(Codeplug& doc, int sequence, int item);
+void ChooseToneFrequency(Codeplug& doc, int sequence, int tone, int item);
 
 }  // namespace zb

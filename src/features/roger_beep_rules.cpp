@@ -1,6 +1,5 @@
 #include "features/roger_beep_rules.h"
 
-#include "app/context.h"
 #include "channels/channel_edit.h"
 
 namespace zb {
@@ -41,15 +40,15 @@ int UsableSequenceOr(const CodeplugData& data, int sequence) {
     return IsSequenceUsable(data, sequence) ? sequence : FirstUsableSequence(data);
 }
 
-void UpdateRogerBeepSelections(AppContext& ctx) {
-    CodeplugData& data = ctx.Doc.Data;
+void UpdateRogerBeepSelections(Codeplug& doc, ChannelViews& channelViews) {
+    CodeplugData& data = doc.Data;
     for (int g = 0; g < kGroupCount; ++g) {
         const int count = UsedChannels(data, g);
-        for (int i = 0; i < count; ++i) KeepUsable(data, ctx.Doc.Channels[i][g]);
+        for (int i = 0; i < count; ++i) KeepUsable(data, doc.Channels[i][g]);
     }
     KeepUsable(data, data.VfoA);
     KeepUsable(data, data.VfoB);
-    if (ctx.channelViews->IsChannelTableOpen()) ctx.channelViews->ShowRB();
+    if (channelViews.IsChannelTableOpen()) channelViews.ShowRB();
 }
 
 }  // namespace zb

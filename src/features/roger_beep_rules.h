@@ -2,11 +2,10 @@
 // Which roger-beep sequences are usable, and keeping every channel's selection on one.
 // A sequence (1..8) is usable when it sounds at least once and one of its tones has a length.
 
+#include "channels/channel_views.h"
 #include "codeplug/records.h"
 
 namespace zb {
-
-struct AppContext;
 
 // False for a sequence number outside 1..8.
 bool IsSequenceUsable(const CodeplugData& data, int sequence);
@@ -18,6 +17,6 @@ int UsableSequenceOr(const CodeplugData& data, int sequence);
 
 // Points the RbTone of every used channel and of both VFOs at a usable sequence, then lets
 // an open channel table redraw its roger-beep column.
-void UpdateRogerBeepSelections(AppContext& ctx);
+void UpdateRogerBeepSelections(Codeplug& doc, ChannelViews& channelViews);
 
 }  // namespace zb

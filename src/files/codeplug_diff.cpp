@@ -27,7 +27,7 @@ constexpr TextTable kNumberless{"records without a channel number", "无信道�
 // Every field of a record as (name path, shown value), in data-file order.
 class Flattener {
 public:
-    explicit Flattener(const AppContext& ctx) : ctx_(ctx) {}
+    explicit Flattener(const Settings& settings) : settings_(settings) {}
     std::vector<std::pair<std::string, std::string>> out;
 
     void Field(const char* name, const int16_t& v) {
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    const AppContext& ctx_;
+    const Settings& settings_;
     std::vector<std::string> path_;
 
     void Add(const char* name, std::string value) {
@@ -74,7 +74,7 @@ private:
     }
     // A stored frequency as the channel table shows it, without its "Not IsNumeric" message.
     std::string Freq(const std::string& stored) const {
-        if (stored.empty() || stored == "FFFFFFFF") return Text(ctx_, kNoFreq);
+        if (stored.empty() || stored == "FFFFFFFF") return Text(settings_, kNoFreq);
         const bool digits = std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (digits && stored.size() >= 2) {
             if (auto f = ParseFreq(stored.substr(0, 2) + "." + stored.substr(2))) return FormatFreqHz(f->RoundedHz());
@@ -84,8 +84,8 @@ private:
 };
 
 template <class Visit>
-std::vector<std::pair<std::string, std::string>> Flatten(const AppContext& ctx, Visit visit) {
-    Flattener f(ctx);
+std::vector<std::pair<std::string, std::string>> Flatten(const Settings& settings, Visit visit) {
+    Flattener f(settings);
     visit(f);
     return std::move(f.out);
 }
@@ -119,17 +119,17 @@ std::map<int, const ChannelRecord*> ChannelsOf(const Codeplug& doc, int g, int& 
 
 }  // namespace
 
-std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a, const Codeplug& b) {
+std::vector<std::string> DiffCodeplugs(const Settings& settings, const Codeplug& a, const Codeplug& b) {
     std::vector<std::string> out;
-    const std::string groupWord = Text(ctx, kGroupWord), channelWord = Text(ctx, kChannelWord);
+    const std::string groupWord = Text(settings, kGroupWord), channelWord = Text(settings, kChannelWord);
     auto channelFields = [&](const ChannelRecord& c) {
-        auto fields = Flatten(ctx, [&](Flattener& f) { fields::Channel(f, c); });
+        auto fields = Flatten(settings, [&](Flattener& f) { fields::Channel(f, c); });
         fields.erase(fields.begin());  // ChNo: the channels are matched by it
         return fields;
     };
 
     auto head = [&](const CodeplugData& d) {
-        return Flatten(ctx, [&](Flattener& f) {
+        return Flatten(settings, [&](Flattener& f) {
             f.Field("Version", d.Version);
             f.Field("CurrentGroup", d.CurrentGroup);
         });
@@ -139,7 +139,7 @@ std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a,
     for (int g = 0; g < kGroupCount; ++g) {
         const std::string group = groupWord + " " + std::to_string(g + 1);
         auto groupFields = [&](const GroupRecord& r) {
-            return Flatten(ctx, [&](Flattener& f) {
+            return Flatten(settings, [&](Flattener& f) {
                 f.Field("Name", r.Name);
                 f.Field("Valid", r.Valid);
             });
@@ -148,7 +148,7 @@ std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a,
         int blankA = 0, blankB = 0;
         const auto ca = ChannelsOf(a, g, blankA), cb = ChannelsOf(b, g, blankB);
         if (blankA != blankB)
-            out.push_back(group + ": " + Text(ctx, kNumberless) + " " + std::to_string(blankA) + " -> " +
+            out.push_back(group + ": " + Text(settings, kNumberless) + " " + std::to_string(blankA) + " -> " +
                           std::to_string(blankB));
         std::set<int> numbers;
         for (const auto& [n, c] : ca) numbers.insert(n);
@@ -157,9 +157,10 @@ std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a,
             const std::string where = group + " " + channelWord + " " + std::to_string(n) + ": ";
             auto ia = ca.find(n), ib = cb.find(n);
             if (ib == cb.end()) {
-                out.push_back(where + Text(ctx, kOnlyInFirst) + ": " + FieldList(channelFields(*ia->second)));
+                out.push_back(where + Text(settings, kOnlyInFirst) + ": " + FieldList(channelFields(*ia->second)));
             } else if (ia == ca.end()) {
-                out.push_back(where + Text(ctx, kOnlyInSecond) + ": " + FieldList(channelFields(*ib->second)));
+                out.push_back(where + Text(settings, kOnlyInSecond) + ": " +
+                              FieldList(channelFields(*ib->second)));
             } else {
                 CompareFields(where, channelFields(*ia->second), channelFields(*ib->second), out);
             }
@@ -169,7 +170,7 @@ std::vector<std::string> DiffCodeplugs(const AppContext& ctx, const Codeplug& a,
     CompareFields("VFO0: ", channelFields(a.Data.VfoA), channelFields(b.Data.VfoA), out);
     CompareFields("VFO1: ", channelFields(a.Data.VfoB), channelFields(b.Data.VfoB), out);
     auto rest = [&](const CodeplugData& d) {
-        return Flatten(ctx, [&](Flattener& f) {
+        return Flatten(settings, [&](Flattener& f) {
             f.Field("VfoAValid", d.VfoAValid);
             f.Field("VfoBValid", d.VfoBValid);
             f.Object("ModelInfo", [&] { fields::ModelInfo(f, d.ModelInfo); });

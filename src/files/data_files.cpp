@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/context.h"
 #include "base/file_util.h"
 #include "codeplug/identity.h"
 #include "codeplug/text_util.h"
@@ -69,15 +68,16 @@ int RecordsWithoutChannelNumber(const Codeplug& c) {
 namespace {
 
 // "file error.", with the file and the system's reason as its detail.
-void FileError(AppContext& ctx, const std::string& detail) {
+void FileError(Prompter& prompter, const Settings& settings, const std::string& detail) {
     Message m;
-    m.text = Text(ctx, msg::FileError);
+    m.text = Text(settings, msg::FileError);
     m.icon = Icon::Critical;
     m.detail = detail;
-    ctx.prompter->Ask(m);
+    prompter.Ask(m);
 }
-void FileError(AppContext& ctx, const std::string& path, const std::string& reason) {
-    FileError(ctx, path + ": " + reason);
+void FileError(Prompter& prompter, const Settings& settings, const std::string& path,
+               const std::string& reason) {
+    FileError(prompter, settings, path + ": " + reason);
 }
 
 // The longest channel file a data file can call for: every channel of every group.
@@ -155,24 +155,24 @@ std::optional<std::string> DocumentOfChannelFile(const std::string& path) {
     return OwnerOfChannelFile(path, path);
 }
 
-bool CheckSaveFiles(AppContext& ctx, const std::string& path) {
+bool CheckSaveFiles(Prompter& prompter, const Settings& settings, const std::string& path) {
     if (ChannelFileIsDataFile(path)) {
-        ctx.prompter->Show(Text(ctx, msg::SameFileName), Icon::Critical);
+        prompter.Show(Text(settings, msg::SameFileName), Icon::Critical);
         return false;
     }
     if (auto other = ChannelFileOwner(path)) {
         Message m;
-        m.text = Text(ctx, msg::ChannelFileOfAnother);
+        m.text = Text(settings, msg::ChannelFileOfAnother);
         m.icon = Icon::Critical;
-        m.detail = Text(ctx, msg::ChannelFileLabel) + " " + ChannelFilePath(path) + "\n" +
-                   Text(ctx, msg::OtherDataFileLabel) + " " + *other;
-        ctx.prompter->Ask(m);
+        m.detail = Text(settings, msg::ChannelFileLabel) + " " + ChannelFilePath(path) + "\n" +
+                   Text(settings, msg::OtherDataFileLabel) + " " + *other;
+        prompter.Ask(m);
         return false;
     }
     for (const std::string& file : {path, ChannelFilePath(path)}) {
         std::string reason;
         if (!CanSaveTo(file, &reason)) {
-            FileError(ctx, file, reason);
+            FileError(prompter, settings, file, reason);
             return false;
         }
     }
@@ -187,35 +187,36 @@ void SetDocumentCaption(ShellViews& shell, const Settings& settings, const Docum
     shell.SetCaption(CaptionText(settings, document));
 }
 
-void CopyToStage(AppContext& ctx) {
-    ModelInfoRecord& m = ctx.Doc.Data.ModelInfo;
-    m.ModelName.Set(ctx.identity.ModelName + std::string(1, '\0'));
-    m.BandCode = static_cast<int16_t>(BandCodeOf(ctx.identity.BandText));
+void CopyToStage(const StagedDocument& staged) {
+    ModelInfoRecord& m = staged.doc.Data.ModelInfo;
+    m.ModelName.Set(staged.identity.ModelName + std::string(1, '\0'));
+    m.BandCode = static_cast<int16_t>(BandCodeOf(staged.identity.BandText));
     m.Flag = 0;
-    m.ModelType.Set(ctx.identity.ModelName + std::string(1, '\0'));
-    ctx.Doc.Data.Version.Set(kSoftwareVersion);
-    CopyCodeplug(ctx.Doc, ctx.Stage);
+    m.ModelType.Set(staged.identity.ModelName + std::string(1, '\0'));
+    staged.doc.Data.Version.Set(kSoftwareVersion);
+    CopyCodeplug(staged.doc, staged.stage);
 }
 
-void CopyFromStage(AppContext& ctx) {
-    CopyCodeplug(ctx.Stage, ctx.Doc);
-    ctx.identity.ModelName = CleanText(ctx.Doc.Data.ModelInfo.ModelName);
-    ctx.identity.BandText = BandTextOf(ctx.Doc.Data.ModelInfo.BandCode);
+void CopyFromStage(const StagedDocument& staged) {
+    CopyCodeplug(staged.stage, staged.doc);
+    staged.identity.ModelName = CleanText(staged.doc.Data.ModelInfo.ModelName);
+    staged.identity.BandText = BandTextOf(staged.doc.Data.ModelInfo.BandCode);
 }
 
-bool SaveFiles(AppContext& ctx, const std::string& path) {
-    if (!CheckSaveFiles(ctx, path)) return false;
-    CopyToStage(ctx);
+bool SaveFiles(const DocumentFiles& files, const std::string& path) {
+    if (!CheckSaveFiles(files.prompter, files.settings, path)) return false;
+    CopyToStage(files.staged);
+    const Codeplug& stage = files.staged.stage;
     std::string failure;  // names the file it is about
-    const bool ok = WriteFilesAtomically({{path, EncodeCodeplugData(ctx.Stage.Data)},
-                                          {ChannelFilePath(path), ChannelFileBytes(ctx.Stage)}},
+    const bool ok = WriteFilesAtomically({{path, EncodeCodeplugData(stage.Data)},
+                                          {ChannelFilePath(path), ChannelFileBytes(stage)}},
                                          &failure);
     if (!ok) {
-        FileError(ctx, failure);
+        FileError(files.prompter, files.settings, failure);
         return false;
     }
-    ctx.document.untitled = false;
-    SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);
+    files.document.untitled = false;
+    SetDocumentCaption(files.shellViews, files.settings, files.document);
     return true;
 }
 
@@ -233,80 +234,84 @@ std::pair<std::string, std::string> DocumentFileBytes(const Codeplug& doc, const
     return {EncodeCodeplugData(copy.Data), ChannelFileBytes(copy)};
 }
 
-bool PlainLoad(AppContext& ctx, const std::string& path) {
+bool PlainLoad(const StagedDocument& staged, const std::string& path) {
     const auto data = ReadFileHead(path, kDataFileSize);
     if (!data || data->bytes.size() < kDataFileSize) {
-        CopyToStage(ctx);
+        CopyToStage(staged);
         return false;
     }
-    ctx.Stage = ParseFileBytes(data->bytes, ReadChannelFile(path));
-    CopyFromStage(ctx);
+    staged.stage = ParseFileBytes(data->bytes, ReadChannelFile(path));
+    CopyFromStage(staged);
     return true;
 }
 
-bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels) {
+bool GuardedLoad(const DocumentFiles& files, const VersionCheck& versions, const std::string& path,
+                 int* unreadChannels) {
+    Prompter& prompter = files.prompter;
+    const Settings& settings = files.settings;
+    ShellViews& shell = files.shellViews;
+    Codeplug& stage = files.staged.stage;
     if (unreadChannels) *unreadChannels = 0;
     // Only a regular file is opened, and only as much of it as a data file holds: a folder, a
     // device or a pipe is refused at once, a huge file is never read whole.
     std::string reason;
     const auto head = ReadFileHead(path, kDataFileSize, &reason);
     if (!head) {
-        FileError(ctx, path, reason);
+        FileError(prompter, settings, path, reason);
         return false;
     }
     const std::string* data = &head->bytes;
     const std::string version = data->substr(0, 4);
     if (!IsVersionText(version)) {
-        ctx.prompter->Show(Text(ctx, msg::UnknownDataVersion), Icon::Critical);
+        prompter.Show(Text(settings, msg::UnknownDataVersion), Icon::Critical);
         return false;
     }
-    if (!IsCompatible(ctx.versions, kSoftwareVersion, version)) {
-        const VersionCheck check{ctx.versions, ctx.settings, *ctx.prompter, ctx.folders,
-                                 *ctx.launcher};
-        ReportVersionTableProblem(check);
-        const std::string question = VersionQuestion(ctx.settings, kSoftwareVersion, version, 1);
-        if (ctx.prompter->Ask(question, Icon::Question, Buttons::YesNo) == Answer::Yes)
-            StartVersion(check, version);
+    if (!IsCompatible(versions.versions, kSoftwareVersion, version)) {
+        ReportVersionTableProblem(versions);
+        const std::string question = VersionQuestion(settings, kSoftwareVersion, version, 1);
+        if (prompter.Ask(question, Icon::Question, Buttons::YesNo) == Answer::Yes)
+            StartVersion(versions, version);
         return false;
     }
     if (head->size != kDataFileSize || data->size() != kDataFileSize) {
         Message m;
-        m.text = Text(ctx, msg::MissingVersion);
+        m.text = Text(settings, msg::MissingVersion);
         m.icon = Icon::Critical;
-        m.detail = path + ": " + std::to_string(head->size) + " " + Text(ctx, msg::DataFileLength);
-        ctx.prompter->Ask(m);
+        m.detail = path + ": " + std::to_string(head->size) + " " + Text(settings, msg::DataFileLength);
+        prompter.Ask(m);
         return false;
     }
     // The file is good: only now do the windows of the previous document close (committing
     // what they hold), so a refused file leaves them as they were.
-    ctx.shellViews->CloseAllChildren();
+    shell.CloseAllChildren();
     int unread = 0;
     std::string channelError;
-    ctx.Stage = ParseFileBytes(*data, ReadChannelFile(path, &channelError), &unread);
-    const int numberless = RecordsWithoutChannelNumber(ctx.Stage) - unread;
-    ctx.Stage.Data.Version.Set(kSoftwareVersion);
-    CopyFromStage(ctx);
+    stage = ParseFileBytes(*data, ReadChannelFile(path, &channelError), &unread);
+    const int numberless = RecordsWithoutChannelNumber(stage) - unread;
+    stage.Data.Version.Set(kSoftwareVersion);
+    CopyFromStage(files.staged);
 
-    ctx.shellViews->OpenChannelWindow();
-    SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);
-    ctx.shellViews->ApplyLanguage();
-    ctx.shellViews->ArrangeCascade();
-    ctx.document.untitled = false;
-    const std::string channelFile = Text(ctx, msg::ChannelFileLabel) + " " + ChannelFilePath(path);
+    shell.OpenChannelWindow();
+    SetDocumentCaption(shell, settings, files.document);
+    shell.ApplyLanguage();
+    shell.ArrangeCascade();
+    files.document.untitled = false;
+    const std::string channelFile = Text(settings, msg::ChannelFileLabel) + " " + ChannelFilePath(path);
     if (unread > 0) {
         Message m;
-        m.text = Text(ctx, msg::ChannelFileShort);
+        m.text = Text(settings, msg::ChannelFileShort);
         m.icon = Icon::Warning;
         m.detail = channelFile + (channelError.empty() ? "" : " (" + channelError + ")") + "\n" +
-                   Text(ctx, msg::UnreadChannelsLabel) + " " + std::to_string(unread);
-        ctx.prompter->Ask(m);
+                   Text(settings, msg::UnreadChannelsLabel) + " " + std::to_string(unread);
+        prompter.Ask(m);
     }
     if (numberless > 0) {
         Message m;
-        m.text = Text(ctx, msg::NumberlessRecords);
+        m.text = Text(settings, msg::NumberlessRecords);
         m.icon = Icon::Warning;
-        m.detail = channelFile + "\n" + Text(ctx, msg::NumberlessRecordsLabel) + " " + std::to_string(numberless);
-        ctx.prompter->Ask(m);
+        m.detail = channelFile + "\n" + Text(settings, msg::NumberlessRecordsLabel) + " " +
+                   std::to_string(numberless);
+        prompter.Ask(m);
     }
     if (unreadChannels) *unreadChannels = unread + numberless;
     return true;

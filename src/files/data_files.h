@@ -1,5 +1,5 @@
 #pragma once
-// Data files on disk, always through the staging copy ctx.Stage: the data file X.dat holds the
+// Data files on disk, always through the document's staging copy: the data file X.dat holds the
 // CodeplugData, the channel file X.fre the used channels of groups 0..19 in table order.
 
 #include <optional>
@@ -11,31 +11,34 @@
 #include "codeplug/document_state.h"
 #include "codeplug/identity.h"
 #include "codeplug/records.h"
+#include "files/document_files.h"
+#include "files/staged_document.h"
+#include "files/version_table.h"
 
 namespace zb {
-
-struct AppContext;
 
 // "ZB_347RX[Data File:new.dat]" in the current language: the main window's caption names the
 // document's data file.
 std::string CaptionText(const Settings& settings, const DocumentState& document);
 void SetDocumentCaption(ShellViews& shell, const Settings& settings, const DocumentState& document);
 
-void CopyToStage(AppContext& ctx);    // document -> stage, with model identity and "V200"
-void CopyFromStage(AppContext& ctx);  // stage -> document, and the identity it names
+// Document -> stage, with the model identity and "V200" stamped into the document first.
+void CopyToStage(const StagedDocument& staged);
+// Stage -> document, and the identity the stage names.
+void CopyFromStage(const StagedDocument& staged);
 
 // Writes both files as one step: both are replaced only once both are complete, and when the
 // second cannot be replaced the first gets its old contents back. On failure shows "file
 // error." (naming the file and the reason) and leaves the old files and the untitled flag as
 // they were. A name whose channel file would be the data file itself, or is another
 // document's channel file, is refused before anything is written.
-bool SaveFiles(AppContext& ctx, const std::string& path);
+bool SaveFiles(const DocumentFiles& files, const std::string& path);
 
 // What SaveFiles checks before it writes anything, with the same messages: the name's channel
 // file is neither the data file itself nor another document's, and both files may be
 // replaced (regular files, through any links). A command checks early with it, before work
 // it would lose.
-bool CheckSaveFiles(AppContext& ctx, const std::string& path);
+bool CheckSaveFiles(Prompter& prompter, const Settings& settings, const std::string& path);
 
 // Another data file beside dataPath whose channel file is dataPath's (the same stem, any
 // extension or case, "mine.bak" for "mine.dat"): saving dataPath would overwrite that
@@ -61,13 +64,15 @@ std::pair<std::string, std::string> DocumentFileBytes(const Codeplug& doc, const
 
 // Reads both files without checks (templates). When the data file cannot be read the document
 // stays as it was and the stage is made equal to it.
-bool PlainLoad(AppContext& ctx, const std::string& path);
+bool PlainLoad(const StagedDocument& staged, const std::string& path);
 
 // Open: version text, compatibility and length checks with their messages, then the load.
 // A load that fails leaves the document as it was. Only a regular file is read, and no more of
 // it than a data file holds. A channel file that is missing or too short for the group counts
 // loads the channels it has and warns, as it does for records without a channel number;
-// *unreadChannels tells how many channels could not be read (both kinds).
-bool GuardedLoad(AppContext& ctx, const std::string& path, int* unreadChannels = nullptr);
+// *unreadChannels tells how many channels could not be read (both kinds). A file of a version
+// this one cannot read offers to start the version that can, through versions.
+bool GuardedLoad(const DocumentFiles& files, const VersionCheck& versions, const std::string& path,
+                 int* unreadChannels = nullptr);
 
 }  // namespace zb

@@ -3,41 +3,42 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/context.h"
 #include "codeplug/calendar.h"
 #include "codeplug/defaults.h"
 #include "files/data_files.h"
 
 namespace zb {
 
-void ApplyDefaults(AppContext& ctx) {
-    ApplyDefaults(ctx.Doc, ctx.Rmg, ctx.identity, Today(ctx.fixedToday));
+void ApplyDefaults(const DocumentDefaults& target) {
+    const StagedDocument& staged = target.staged;
+    ApplyDefaults(staged.doc, target.rmg, staged.identity, Today(target.fixedToday));
 }
 
-void StartupInit(AppContext& ctx) {
-    ApplyDefaults(ctx);
-    LoadTemplate(ctx, kNewDocTemplate);
-    CopyToStage(ctx);
+void StartupInit(const DocumentDefaults& target) {
+    ApplyDefaults(target);
+    LoadTemplate(target.staged, target.folders, kNewDocTemplate);
+    CopyToStage(target.staged);
 }
 
-void LoadTemplate(AppContext& ctx, const std::string& name) {
-    const auto path = std::filesystem::path(ctx.folders.programFolder) / "Init" / name;
-    PlainLoad(ctx, path.string());
-    MirrorTemplate(ctx);
+void LoadTemplate(const StagedDocument& staged, const Folders& folders, const std::string& name) {
+    const auto path = std::filesystem::path(folders.programFolder) / "Init" / name;
+    PlainLoad(staged, path.string());
+    MirrorTemplate(staged);
 }
 
-void MirrorTemplate(AppContext& ctx) {
-    CodeplugData& d = ctx.Doc.Data;
+void MirrorTemplate(const StagedDocument& staged) {
+    Codeplug& doc = staged.doc;
+    CodeplugData& d = doc.Data;
     d.VfoB.RxFreq = d.VfoA.RxFreq;
     d.VfoB.TxFreq = d.VfoA.TxFreq;
     for (int g = 10; g < kGroupCount; ++g) {
         const GroupRecord& source = d.Groups[g - 10];
         d.Groups[g].ChannelCount = source.ChannelCount;
         for (int j = 0; j < std::clamp<int>(source.ChannelCount, 0, kChannelsPerGroup); ++j)
-            ctx.Doc.Channels[j][g] = ctx.Doc.Channels[j][g - 10];
+            doc.Channels[j][g] = doc.Channels[j][g - 10];
     }
-    ctx.Stage.Data = ctx.Doc.Data;
-    ctx.Stage.Channels = ctx.Doc.Channels;
+    staged.stage.Data = d;
+    staged.stage.Channels = doc.Channels;
 }
 
 }  // namespace zb

@@ -4,27 +4,29 @@
 
 #include <string>
 
-namespace zb {
+#include "base/settings.h"
+#include "files/document_defaults.h"
+#include "files/staged_document.h"
 
-struct AppContext;
+namespace zb {
 
 inline constexpr const char* kNewDocTemplate = "ZB347_New.dat";   // a new document
 inline constexpr const char* kFactoryTemplate = "ZB347.dat";      // the Initial Setting command
 
-// Every built-in default into ctx.Doc and ctx.Rmg, dated today (ctx.fixedToday when set); no
-// template, no stage copy.
-void ApplyDefaults(AppContext& ctx);
+// Every built-in default into the document and the production record, dated today (the fixed
+// date when set); no template, no stage copy.
+void ApplyDefaults(const DocumentDefaults& target);
 
 // Start-up: defaults, then the new-document template, then the stage copy.
-void StartupInit(AppContext& ctx);
+void StartupInit(const DocumentDefaults& target);
 
 // Loads "Init/<name>" of the program folder over the document (unchanged when it cannot be
 // read), mirrors groups 0..9 into 10..19 and VfoA's frequencies into VfoB, then makes the stage
 // equal to the document.
-void LoadTemplate(AppContext& ctx, const std::string& name);
+void LoadTemplate(const StagedDocument& staged, const Folders& folders, const std::string& name);
 
 // The template steps after the file: groups 0..9 into 10..19, VfoA's frequencies into VfoB,
 // the stage made equal to the document.
-void MirrorTemplate(AppContext& ctx);
+void MirrorTemplate(const StagedDocument& staged);
 
 }  // namespace zb

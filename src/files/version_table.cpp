@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "app/context.h"
 #include "base/file_util.h"
 #include "base/ini_file.h"
 #include "base/messages.h"

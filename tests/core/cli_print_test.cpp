@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "files/data_files.h"
 #include "files/templates.h"
@@ -29,10 +30,10 @@ struct CliPrint : ::testing::Test {
         if (Cli({"help", "print"}).status != 0) GTEST_SKIP() << "built without Qt: no print command";
         fs::copy_file(fs::path(ZB_BINARY_DIR) / "Version.ini", dir.path / "Version.ini");
         AppContext ctx;
-        ApplyDefaults(ctx);
+        ApplyDefaults(DocumentDefaultsOf(ctx));
         test::FillFullCodeplug(ctx.Doc);
         doc = dir / "club.dat";
-        ASSERT_TRUE(SaveFiles(ctx, doc));
+        ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), doc));
     }
     ProgramResult Cli(std::vector<std::string> args) {
         args.push_back("--base-folder");

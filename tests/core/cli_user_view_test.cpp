@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "files/data_files.h"
 #include "support/run_program.h"
@@ -38,7 +39,7 @@ struct CliView : ::testing::Test {
     // The channel numbers of group g (1..20).
     std::vector<int> Channels(int g) {
         AppContext ctx;
-        EXPECT_TRUE(PlainLoad(ctx, file));
+        EXPECT_TRUE(PlainLoad(StagedDocumentOf(ctx), file));
         std::vector<int> numbers;
         for (int j = 0; j < ctx.Doc.Data.Groups[g - 1].ChannelCount; ++j) numbers.push_back(ctx.Doc.Channels[j][g - 1].ChNo);
         std::sort(numbers.begin(), numbers.end());
@@ -61,10 +62,10 @@ std::string Utf16(const std::string& ascii, bool bigEndian) {
 TEST_F(CliView, RadioTextsAreShownThroughTheCodePage) {
     {
         AppContext ctx;
-        ASSERT_TRUE(PlainLoad(ctx, file));
+        ASSERT_TRUE(PlainLoad(StagedDocumentOf(ctx), file));
         ctx.Doc.Data.Groups[0].Name.Set("\xD6\xD0\xCE\xC4\xC6\xB5\xB5\xC0");  // 中文频道
         ctx.Doc.Data.OptionSettings.EmbeddedMessage.MessageLine1.Set("A\x01" "B");
-        ASSERT_TRUE(SaveFiles(ctx, file));
+        ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), file));
     }
     ProgramResult r = Cli({"show", file});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "channels/channel_edit.h"
 #include "codeplug/image_codec.h"
 #include "files/codeplug_diff.h"
@@ -15,8 +16,8 @@ struct DiffFixture {
     AppContext ctx;
     Codeplug base;
     DiffFixture() {
-        ApplyDefaults(ctx);
-        MirrorTemplate(ctx);
+        ApplyDefaults(DocumentDefaultsOf(ctx));
+        MirrorTemplate(StagedDocumentOf(ctx));
         for (int g : {4, 12, 13}) ctx.Doc.Data.Groups[g].ChannelCount = 0;
         for (int ch : {3, 1, 2}) AddChannel(ctx, ch, 4, "28.500000");  // not in ChNo order
         AddChannel(ctx, 1, 12, "24.500000");
@@ -29,7 +30,7 @@ struct DiffFixture {
     std::vector<std::string> DiffAfter(void (*change)(Codeplug&)) {
         Codeplug changed = base;
         change(changed);
-        return DiffCodeplugs(ctx, base, changed);
+        return DiffCodeplugs(ctx.settings, base, changed);
     }
 };
 
@@ -89,7 +90,7 @@ TEST(CodeplugDiff, DocumentAgainstItsImage) {
     CodeplugImage image = f.ctx.Image;
     f.ctx.Doc.Channels[0][4].RepShift = 2;  // data file only: not compared with an image
     const Codeplug doc = f.ctx.Doc;
-    EXPECT_EQ(DiffCodeplugs(f.ctx, ThroughImage(doc), DecodedOver(doc, image)),
+    EXPECT_EQ(DiffCodeplugs(f.ctx.settings, ThroughImage(doc), DecodedOver(doc, image)),
               std::vector<std::string>{});
     EXPECT_EQ(f.ctx.Doc.Data, doc.Data) << "the context's document is left as it was";
 
@@ -100,6 +101,6 @@ TEST(CodeplugDiff, DocumentAgainstItsImage) {
     EncodeImage(f.ctx.Doc, f.ctx.Image);
     image = f.ctx.Image;
     f.ctx.Doc = doc;
-    EXPECT_EQ(DiffCodeplugs(f.ctx, ThroughImage(doc), DecodedOver(doc, image)),
+    EXPECT_EQ(DiffCodeplugs(f.ctx.settings, ThroughImage(doc), DecodedOver(doc, image)),
               std::vector<std::string>{"Group 5 channel 2: DecTone OFF -> 67.0"});
 }

@@ -9,6 +9,7 @@
 
 #include "app/context.h"
 #include "app/document_lifecycle.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "codeplug/text_util.h"
 #include "files/data_file_format.h"
@@ -29,7 +30,7 @@ struct DataFiles : ::testing::Test {
         ctx.folders.baseFolder = dir.path.string();
         ctx.versions.Firm = {{"V200", "V200"}};
         ctx.fixedToday = CalendarDate{2026, 12, 10};
-        StartupInit(ctx);
+        StartupInit(DocumentDefaultsOf(ctx));
     }
     std::string Bytes(const std::string& path) { return ReadFileBytes(path).value_or(""); }
     std::vector<std::string> Shown() {
@@ -201,14 +202,14 @@ TEST_F(DataFiles, SavedDocumentReadsBackEqual) {
     d.OptionSettings.EmbeddedMessage.MessageLine1.Set("CQ CQ");
     d.OptionFeaturesExt.VoxLevel = 4;
     const std::string path = dir / "mine.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     EXPECT_FALSE(ctx.document.untitled);
     EXPECT_EQ(Bytes(path).size(), kDataFileSize);
     EXPECT_EQ(Bytes(dir / "mine.fre").size(), 132u);
 
     AppContext other;
     other.versions = ctx.versions;
-    ASSERT_TRUE(GuardedLoad(other, path));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(other), VersionCheckOf(other), path));
     EXPECT_EQ(other.Doc.Data, ctx.Doc.Data);
     for (int j = 0; j < 3; ++j) EXPECT_EQ(other.Doc.Channels[j][0], ctx.Doc.Channels[j][0]);
     EXPECT_TRUE(IsSaved(other));
@@ -218,11 +219,11 @@ TEST_F(DataFiles, SavedDocumentReadsBackEqual) {
 
 TEST_F(DataFiles, OptionFeaturesExtEditChangesOnlyItsBytes) {
     const std::string path = dir / "a.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     const std::string before = Bytes(path);
     ctx.Doc.Data.OptionFeaturesExt.MicType = 1;
     ctx.Doc.Data.OptionFeaturesExt.VoxDelay = 3;
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     const std::string after = Bytes(path);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i)
@@ -234,7 +235,7 @@ TEST_F(DataFiles, OptionFeaturesExtEditChangesOnlyItsBytes) {
 
 TEST_F(DataFiles, LoadChecksRejectAndLeaveTheDocument) {
     const std::string good = dir / "good.dat";
-    ASSERT_TRUE(SaveFiles(ctx, good));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), good));
     const std::string bytes = Bytes(good);
     ctx.Doc.Data.Groups[0].Name.Set("KEEP");
     const CodeplugData before = ctx.Doc.Data;
@@ -254,14 +255,14 @@ TEST_F(DataFiles, LoadChecksRejectAndLeaveTheDocument) {
         const std::string path = dir / "bad.dat";
         ASSERT_TRUE(WriteFileAtomically(path, c.content));
         ctx.defaultPrompter.answers = {Answer::No};
-        EXPECT_FALSE(GuardedLoad(ctx, path));
+        EXPECT_FALSE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path));
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_EQ(Shown()[0], c.message);
         EXPECT_EQ(ctx.Doc.Data, before);
     }
 
     ctx.defaultPrompter.messages.clear();
-    EXPECT_FALSE(GuardedLoad(ctx, dir / "missing.dat"));
+    EXPECT_FALSE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), dir / "missing.dat"));
     EXPECT_EQ(Shown(), std::vector<std::string>{"file error."});
 
     // "V2.0" reads as a number: it passes the version-text check and meets the compatibility one.
@@ -269,13 +270,13 @@ TEST_F(DataFiles, LoadChecksRejectAndLeaveTheDocument) {
     ASSERT_TRUE(WriteFileAtomically(dir / "dot.dat", "V2.0" + bytes.substr(4)));
     fs::copy_file(dir / "good.fre", dir / "dot.fre");
     ctx.versions.Firm.push_back({"V200", "V2.0"});
-    EXPECT_TRUE(GuardedLoad(ctx, dir / "dot.dat"));
+    EXPECT_TRUE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), dir / "dot.dat"));
     EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(DataFiles, DamagedCountsAndShortChannelFileStayInsideTheTables) {
     const std::string path = dir / "d.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     std::string bytes = Bytes(path);
     bytes[4] = 30;  // CurrentGroup
     bytes[6] = 99;  // Groups[0].ChannelCount
@@ -284,7 +285,7 @@ TEST_F(DataFiles, DamagedCountsAndShortChannelFileStayInsideTheTables) {
     ASSERT_TRUE(WriteFileAtomically(path, bytes));
     ASSERT_TRUE(WriteFileAtomically(dir / "d.fre", EncodeChannelRecord(Channel(2, "28300000"))));
 
-    ASSERT_TRUE(GuardedLoad(ctx, path));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path));
     const auto& d = ctx.Doc.Data;
     EXPECT_EQ(d.CurrentGroup, 0);
     EXPECT_EQ(d.Groups[0].ChannelCount, 40);
@@ -304,7 +305,7 @@ TEST_F(DataFiles, RandomGarbageLoadsWithoutHarm) {
         for (char& c : fre) c = static_cast<char>(rng());
         ASSERT_TRUE(WriteFileAtomically(path, data));
         ASSERT_TRUE(WriteFileAtomically(dir / "g.fre", fre));
-        ASSERT_TRUE(GuardedLoad(ctx, path));
+        ASSERT_TRUE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path));
         for (const auto& g : ctx.Doc.Data.Groups) {
             EXPECT_GE(g.ChannelCount, 0);
             EXPECT_LE(g.ChannelCount, 40);
@@ -316,7 +317,7 @@ TEST_F(DataFiles, RandomGarbageLoadsWithoutHarm) {
 
 TEST_F(DataFiles, FailedSaveKeepsTheOldFilesAndTheUntitledFlag) {
     const std::string path = dir / "keep.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     const std::string oldData = Bytes(path);
     ctx.document.untitled = true;
     ctx.Doc.Data.Groups[0].Name.Set("NEW");
@@ -325,7 +326,7 @@ TEST_F(DataFiles, FailedSaveKeepsTheOldFilesAndTheUntitledFlag) {
     fs::remove(dir / "keep.fre");
     fs::create_directories(dir.path / "keep.fre" / "inside");
 
-    EXPECT_FALSE(SaveFiles(ctx, path));
+    EXPECT_FALSE(SaveFiles(DocumentFilesOf(ctx), path));
     ASSERT_EQ(Shown(), std::vector<std::string>{"file error."});
     EXPECT_EQ(ctx.defaultPrompter.messages[0].detail, dir / "keep.fre: is a folder");
     EXPECT_TRUE(ctx.document.untitled);
@@ -339,7 +340,7 @@ TEST_F(DataFiles, ANameWhoseChannelFileIsItselfIsRefusedBeforeWriting) {
         ctx.defaultPrompter.messages.clear();
         const std::string path = dir / name;
         ASSERT_TRUE(WriteFileAtomically(path, "the user's file"));
-        EXPECT_FALSE(SaveFiles(ctx, path)) << name;
+        EXPECT_FALSE(SaveFiles(DocumentFilesOf(ctx), path)) << name;
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_NE(Shown()[0].find("the data file and its channel file would be one file"), std::string::npos);
         EXPECT_EQ(Bytes(path), "the user's file");
@@ -352,7 +353,7 @@ TEST_F(DataFiles, WhatIsNotADataFileIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo((dir / "pipe.dat").c_str(), 0600), 0);  // opening it would block
     fs::create_directory(dir / "folder.dat");
     const std::string good = dir / "good.dat";
-    ASSERT_TRUE(SaveFiles(ctx, good));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), good));
     // A huge file is judged by its size, never read whole (sparse: takes no disk space).
     const std::string huge = dir / "huge.dat";
     fs::copy_file(good, huge);
@@ -366,7 +367,7 @@ TEST_F(DataFiles, WhatIsNotADataFileIsRefusedAtOnce) {
     };
     for (const Case& c : cases) {
         ctx.defaultPrompter.messages.clear();
-        EXPECT_FALSE(GuardedLoad(ctx, c.path)) << c.path;
+        EXPECT_FALSE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), c.path)) << c.path;
         ASSERT_EQ(Shown().size(), 1u) << c.path;
         EXPECT_EQ(Shown()[0], c.message) << c.path;
         if (Shown()[0] == "file error.") {
@@ -384,7 +385,7 @@ TEST_F(DataFiles, AMissingOrShortChannelFileLoadsWithAWarning) {
     ctx.Doc.Channels[1][0] = Channel(2, "28200000");
     ctx.Doc.Channels[0][5] = Channel(1, "24500000");
     const std::string path = dir / "w.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     const std::string channels = Bytes(dir / "w.fre");
 
     struct Case { std::string fre; bool present; int unread; };
@@ -402,7 +403,7 @@ TEST_F(DataFiles, AMissingOrShortChannelFileLoadsWithAWarning) {
         AppContext other;
         other.versions = ctx.versions;
         int unread = -1;
-        ASSERT_TRUE(GuardedLoad(other, path, &unread));
+        ASSERT_TRUE(GuardedLoad(DocumentFilesOf(other), VersionCheckOf(other), path, &unread));
         EXPECT_EQ(unread, c.unread);
         if (c.present) {
             EXPECT_EQ(other.Doc.Channels[0][0], ctx.Doc.Channels[0][0]) << "what could be read is kept";
@@ -422,14 +423,14 @@ TEST_F(DataFiles, AMissingOrShortChannelFileLoadsWithAWarning) {
 
 TEST_F(DataFiles, PlainLoadOfAMissingFileKeepsTheDocument) {
     ctx.Doc.Data.Groups[3].Name.Set("MINE");
-    EXPECT_FALSE(PlainLoad(ctx, dir / "none.dat"));
+    EXPECT_FALSE(PlainLoad(StagedDocumentOf(ctx), dir / "none.dat"));
     EXPECT_EQ(CleanText(ctx.Doc.Data.Groups[3].Name), "MINE");
     EXPECT_EQ(CleanText(ctx.Stage.Data.Groups[3].Name), "MINE");
 }
 
 TEST_F(DataFiles, AnotherDocumentsChannelFileIsNeverWritten) {
     const std::string mine = dir / "mine.dat";
-    ASSERT_TRUE(SaveFiles(ctx, mine));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), mine));
     const std::string channels = Bytes(dir / "mine.fre");
     ASSERT_TRUE(WriteFileAtomically(dir / "mine.txt", "notes, not a data file"));
     ctx.Doc.Data.Groups[0].Name.Set("OTHER");
@@ -437,7 +438,7 @@ TEST_F(DataFiles, AnotherDocumentsChannelFileIsNeverWritten) {
     for (const char* name : {"mine.bak", "mine.DAT", "mine.Fx1"}) {
         ctx.defaultPrompter.messages.clear();
         const std::string path = dir / name;
-        EXPECT_FALSE(SaveFiles(ctx, path)) << name;
+        EXPECT_FALSE(SaveFiles(DocumentFilesOf(ctx), path)) << name;
         ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u) << name;
         const Message& m = ctx.defaultPrompter.messages[0];
         EXPECT_NE(m.text.find("belongs to another data file"), std::string::npos) << m.text;
@@ -448,15 +449,15 @@ TEST_F(DataFiles, AnotherDocumentsChannelFileIsNeverWritten) {
     }
     // The document's own name saves, and a file that is not a data file claims nothing.
     ctx.defaultPrompter.messages.clear();
-    EXPECT_TRUE(SaveFiles(ctx, mine));
+    EXPECT_TRUE(SaveFiles(DocumentFilesOf(ctx), mine));
     EXPECT_TRUE(ctx.defaultPrompter.messages.empty());
     fs::rename(mine, dir / "old.txt");
-    EXPECT_TRUE(SaveFiles(ctx, dir / "mine.bak")) << "mine.txt is not a data file";
+    EXPECT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "mine.bak")) << "mine.txt is not a data file";
 }
 
 TEST_F(DataFiles, ADataFileOfAnotherLengthIsNamedWithItsLength) {
     const std::string good = dir / "good.dat";
-    ASSERT_TRUE(SaveFiles(ctx, good));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), good));
     const std::string bytes = Bytes(good);
     for (std::size_t length : {std::size_t{300}, std::size_t{1654}}) {
         const std::string path = dir / ("len" + std::to_string(length) + ".dat");
@@ -464,7 +465,7 @@ TEST_F(DataFiles, ADataFileOfAnotherLengthIsNamedWithItsLength) {
         for (int language : {kEnglish, kChinese}) {
             ctx.defaultPrompter.messages.clear();
             ctx.settings.LanguageIndex = language;
-            EXPECT_FALSE(GuardedLoad(ctx, path));
+            EXPECT_FALSE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path));
             ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
             const Message& m = ctx.defaultPrompter.messages[0];
             EXPECT_EQ(m.text, language == kEnglish ? "Fail to start the software. This version does not exist."
@@ -484,11 +485,11 @@ TEST_F(DataFiles, RecordsWithoutAChannelNumberAreWarnedAndCounted) {
     ctx.Doc.Channels[1][0] = ChannelRecord{};  // a blank record, as a save of unread channels left
     ctx.Doc.Channels[2][0] = ChannelRecord{};
     const std::string path = dir / "b.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     AppContext other;
     other.versions = ctx.versions;
     int unread = -1;
-    ASSERT_TRUE(GuardedLoad(other, path, &unread));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(other), VersionCheckOf(other), path, &unread));
     EXPECT_EQ(unread, 2) << "a write would leave them out: as unread as a missing record";
     EXPECT_EQ(RecordsWithoutChannelNumber(other.Doc), 2);
     ASSERT_EQ(other.defaultPrompter.messages.size(), 1u);
@@ -501,7 +502,7 @@ TEST_F(DataFiles, RecordsWithoutAChannelNumberAreWarnedAndCounted) {
     fs::create_directory(dir / "b.fre");
     AppContext third;
     third.versions = ctx.versions;
-    ASSERT_TRUE(GuardedLoad(third, path, &unread));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(third), VersionCheckOf(third), path, &unread));
     EXPECT_EQ(unread, 3);
     ASSERT_GE(third.defaultPrompter.messages.size(), 1u);
     EXPECT_NE(third.defaultPrompter.messages[0].detail.find("Channel file: " + dir / "b.fre (is a folder)"),

@@ -6,6 +6,7 @@
 
 #include "app/context.h"
 #include "app/document_lifecycle.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "codeplug/text_util.h"
 #include "files/data_files.h"
@@ -40,7 +41,7 @@ struct Lifecycle : ::testing::Test {
         ctx.folders.programFolder = dir / "V200";
         ctx.versions.Firm = {{"V200", "V200"}};
         ctx.shellViews = &shell;
-        StartupInit(ctx);
+        StartupInit(DocumentDefaultsOf(ctx));
     }
     std::vector<std::string> Shown() {
         std::vector<std::string> texts;
@@ -57,7 +58,7 @@ TEST_F(Lifecycle, IsSavedComparesEveryEditableRecordAndChannelsByNumber) {
     ctx.Doc.Channels[1][0] = ctx.Doc.Channels[0][0];
     ctx.Doc.Channels[1][0].ChNo = 4;
     ctx.Doc.Channels[1][0].RxFreq.Set("28400000");
-    CopyToStage(ctx);
+    CopyToStage(StagedDocumentOf(ctx));
     ASSERT_TRUE(IsSaved(ctx));
 
     std::swap(ctx.Doc.Channels[0][0], ctx.Doc.Channels[1][0]);
@@ -143,7 +144,7 @@ TEST_F(Lifecycle, OpenAsksOnlyWhenModifiedAndCancelChangesNothing) {
     shell.saveChoice = dir / "a.dat";
     ASSERT_TRUE(SaveDocumentAs(ctx));
     ctx.Doc.Data.Groups[0].Name.Set("OTHER");
-    ASSERT_TRUE(SaveFiles(ctx, dir / "b.dat"));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "b.dat"));
     ctx.document.path = dir / "a.dat";
 
     shell.openChoice = dir / "a.dat";
@@ -167,7 +168,7 @@ TEST_F(Lifecycle, OpenAsksOnlyWhenModifiedAndCancelChangesNothing) {
     EXPECT_EQ(CleanText(ctx.Doc.Data.Groups[0].Name), "OTHER");
     AppContext check;
     check.versions = ctx.versions;
-    ASSERT_TRUE(GuardedLoad(check, dir / "a.dat"));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(check), VersionCheckOf(check), dir / "a.dat"));
     EXPECT_EQ(CleanText(check.Doc.Data.Groups[0].Name), "EDITED") << "Yes saved the edit first";
 }
 
@@ -226,13 +227,13 @@ TEST_F(Lifecycle, FailedOpenOrSaveAsKeepsTheDocumentPath) {
     EXPECT_NE(ReadFileBytes(dir / "mine.dat"), mineBefore);
     AppContext check;
     check.versions = ctx.versions;
-    ASSERT_TRUE(GuardedLoad(check, dir / "mine.dat"));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(check), VersionCheckOf(check), dir / "mine.dat"));
     EXPECT_EQ(CleanText(check.Doc.Data.Groups[0].Name), "EDITED");
 }
 
 TEST_F(Lifecycle, InitialSettingAsksFirstAndCancelChangesNothing) {
     fs::create_directories(dir.path / "V200" / "Init");
-    ASSERT_TRUE(SaveFiles(ctx, dir / "V200/Init/ZB347.dat"));  // the factory setting
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "V200/Init/ZB347.dat"));  // the factory setting
     ctx.Doc.Data.OptionSettings.ResetSelect[0] = 7;
     const Codeplug before = ctx.Doc;
     prompts.answers = {Answer::Cancel};
@@ -288,7 +289,7 @@ TEST_F(Lifecycle, ExitAsksAboutUnsavedChangesAndRefusesDuringAConversation) {
 // A file named on the program's command line: Open's load with its checks, no file dialog.
 TEST_F(Lifecycle, OpenDocumentFileLoadsWithOpensChecks) {
     ctx.Doc.Data.Groups[0].Name.Set("GIVEN");
-    ASSERT_TRUE(SaveFiles(ctx, dir / "a.dat"));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "a.dat"));
     ctx.Doc.Data.Groups[0].Name.Set("OTHER");
     ASSERT_TRUE(OpenDocumentFile(ctx, dir / "a.dat"));
     EXPECT_EQ(CleanText(ctx.Doc.Data.Groups[0].Name), "GIVEN");

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "files/data_files.h"
 #include "sim/radio_sim.h"
@@ -392,7 +393,7 @@ TEST_F(CliRadio, SilentRadioFailsWithoutSavingAnything) {
 // Gives a data file written by `new` the test frequencies.
 void SetTestFrequencies(const std::string& path, const std::vector<std::array<const char*, 3>>& freqs) {
     AppContext ctx;
-    ASSERT_TRUE(PlainLoad(ctx, path));
+    ASSERT_TRUE(PlainLoad(StagedDocumentOf(ctx), path));
     auto& o = ctx.Doc.Data.OptionSettings;
     o.TestFreqCount = static_cast<int16_t>(freqs.size());
     for (size_t i = 0; i < freqs.size(); ++i) {
@@ -400,7 +401,7 @@ void SetTestFrequencies(const std::string& path, const std::vector<std::array<co
         o.TestFreqList[i].RxFreq.Set(freqs[i][1]);
         o.TestFreqList[i].TxFreq.Set(freqs[i][2]);
     }
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
 }
 
 // The radio's test channels against a data file: they match, they differ, the radio is silent.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "app/print_layout.h"
 #include "app/system_paper.h"
 #include "channels/channel_print.h"
@@ -20,7 +21,7 @@ struct PrintLayoutTest : ::testing::Test {
     AppContext ctx;
     void SetUp() override {
         ctx.fixedToday = CalendarDate{2026, 12, 10};
-        ApplyDefaults(ctx);
+        ApplyDefaults(DocumentDefaultsOf(ctx));
         test::FillFullCodeplug(ctx.Doc);
         ctx.document.path = "/home/u/club.dat";
     }

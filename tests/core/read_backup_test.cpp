@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "files/data_files.h"
 #include "link/link_engine.h"
@@ -46,7 +47,7 @@ TEST(ReadBackup, KeepsTheImageAndTheDocumentAsSavingWouldWriteIt) {
     EXPECT_TRUE(h.ctx.document.untitled);
     EXPECT_EQ(h.ctx.document.path, "new.dat");
 
-    ASSERT_TRUE(SaveFiles(h.ctx, dir / "saved.dat"));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(h.ctx), dir / "saved.dat"));
     EXPECT_EQ(ReadFileBytes(files->data), ReadFileBytes(dir / "saved.dat"));
     EXPECT_EQ(ReadFileBytes(files->channels), ReadFileBytes(dir / "saved.fre"));
 }

@@ -46,16 +46,16 @@ TEST_F(RogerBeepEditTest, LastUsableSequenceCannotBeSwitchedOff) {
     MakeUsable(ctx.Doc.Data, {3});
     const CodeplugData before = ctx.Doc.Data;
 
-    EXPECT_FALSE(ChooseRecycleTimes(ctx, 3, 0));
-    EXPECT_FALSE(ChooseToneLength(ctx, 3, 1, 0));
+    EXPECT_FALSE(ChooseRecycleTimes(ctx.Doc, views, 3, 0));
+    EXPECT_FALSE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));
     EXPECT_EQ(ctx.Doc.Data, before);
     EXPECT_EQ(views.showRbCalls, 0);
 
     // Other changes of the last usable sequence go through.
-    EXPECT_TRUE(ChooseRecycleTimes(ctx, 3, 4));
+    EXPECT_TRUE(ChooseRecycleTimes(ctx.Doc, views, 3, 4));
     EXPECT_EQ(Beep(3).RecycleTimes, 4);
-    EXPECT_TRUE(ChooseToneLength(ctx, 3, 9, 20));
-    EXPECT_TRUE(ChooseToneLength(ctx, 3, 1, 0));  // tone 9 still has a length
+    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 9, 20));
+    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));  // tone 9 still has a length
     EXPECT_EQ(Beep(3).Tone[0].ToneLength, 0);
     EXPECT_EQ(Beep(3).Tone[8].ToneLength, 20);
 }
@@ -63,7 +63,7 @@ TEST_F(RogerBeepEditTest, LastUsableSequenceCannotBeSwitchedOff) {
 TEST_F(RogerBeepEditTest, LengthListsShowingZeroCountAsSilentForTheRefusal) {
     MakeUsable(ctx.Doc.Data, {3});
     Beep(3).Tone[5].ToneLength = 300;  // outside the list: it shows "0"
-    EXPECT_FALSE(ChooseToneLength(ctx, 3, 1, 0));
+    EXPECT_FALSE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));
     EXPECT_EQ(Beep(3).Tone[0].ToneLength, 10);
 }
 
@@ -74,19 +74,19 @@ TEST_F(RogerBeepEditTest, SwitchingOffASequenceMovesItsChannelsToTheFirstUsable)
     ctx.Doc.Data.VfoA.RbTone = 2;
     ctx.Doc.Data.VfoB.RbTone = 5;
 
-    EXPECT_TRUE(ChooseToneLength(ctx, 3, 1, 0));
+    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));
     EXPECT_EQ(Ch1().RbTone, 5);
     EXPECT_EQ(ctx.Doc.Data.VfoA.RbTone, 5);
     EXPECT_EQ(Ch2().RbTone, 5);
     EXPECT_EQ(views.showRbCalls, 1);
 
     // Sequence 3 usable again: nobody moves back, but the table is redrawn.
-    EXPECT_TRUE(ChooseToneLength(ctx, 3, 1, 10));
+    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 10));
     EXPECT_EQ(Ch1().RbTone, 5);
     EXPECT_EQ(views.showRbCalls, 2);
 
     // Sequence 6 off through its repeat count: its channels go to sequence 3.
-    EXPECT_TRUE(ChooseRecycleTimes(ctx, 6, 0));
+    EXPECT_TRUE(ChooseRecycleTimes(ctx.Doc, views, 6, 0));
     EXPECT_EQ(Ch1().RbTone, 2);
     EXPECT_EQ(Ch2().RbTone, 2);
     EXPECT_EQ(ctx.Doc.Data.VfoB.RbTone, 2);
@@ -95,16 +95,16 @@ TEST_F(RogerBeepEditTest, SwitchingOffASequenceMovesItsChannelsToTheFirstUsable)
 
 TEST_F(RogerBeepEditTest, SameValueChangesNothingAndTellsNobody) {
     MakeUsable(ctx.Doc.Data, {3});
-    EXPECT_TRUE(ChooseRecycleTimes(ctx, 3, 1));
-    EXPECT_TRUE(ChooseToneLength(ctx, 3, 1, 10));
+    EXPECT_TRUE(ChooseRecycleTimes(ctx.Doc, views, 3, 1));
+    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 10));
     EXPECT_EQ(views.showRbCalls, 0);
 }
 
 TEST_F(RogerBeepEditTest, PauseAndFrequencyChangesAreNeverRefused) {
     MakeUsable(ctx.Doc.Data, {3});
-    ChooseInterTime(ctx, 3, 255);
-    ChooseToneFrequency(ctx, 3, 1, 0);   // "None"
-    ChooseToneFrequency(ctx, 3, 14, 216);
+    ChooseInterTime(ctx.Doc, 3, 255);
+    ChooseToneFrequency(ctx.Doc, 3, 1, 0);   // "None"
+    ChooseToneFrequency(ctx.Doc, 3, 14, 216);
     EXPECT_EQ(Beep(3).InterTime, 255);
     EXPECT_EQ(Beep(3).Tone[0].ToneFreq, 0);
     EXPECT_EQ(Beep(3).Tone[13].ToneFreq, 255);
@@ -113,12 +113,12 @@ TEST_F(RogerBeepEditTest, PauseAndFrequencyChangesAreNeverRefused) {
 
     // Numbers outside the window's lists change nothing.
     const CodeplugData before = ctx.Doc.Data;
-    ChooseInterTime(ctx, 3, 256);
-    ChooseInterTime(ctx, 9, 1);
-    ChooseToneFrequency(ctx, 3, 15, 1);
-    ChooseToneFrequency(ctx, 0, 1, 1);
-    EXPECT_FALSE(ChooseToneLength(ctx, 3, 0, 1));
-    EXPECT_FALSE(ChooseRecycleTimes(ctx, 3, 11));
+    ChooseInterTime(ctx.Doc, 3, 256);
+    ChooseInterTime(ctx.Doc, 9, 1);
+    ChooseToneFrequency(ctx.Doc, 3, 15, 1);
+    ChooseToneFrequency(ctx.Doc, 0, 1, 1);
+    EXPECT_FALSE(ChooseToneLength(ctx.Doc, views, 3, 0, 1));
+    EXPECT_FALSE(ChooseRecycleTimes(ctx.Doc, views, 3, 11));
     EXPECT_EQ(ctx.Doc.Data, before);
 }
 

@@ -108,7 +108,7 @@ TEST(RogerBeepSelections, UnusableSelectionsMoveToTheFirstUsable) {
     f.ctx.Doc.Data.VfoA.RbTone = 100;  // out of range
     f.ctx.Doc.Data.VfoB.RbTone = -5;
     f.Channel(4, 0).RbTone = 7;   // slot out of use: not touched
-    UpdateRogerBeepSelections(f.ctx);
+    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
     EXPECT_EQ(f.Channel(1, 0).RbTone, 2);
     EXPECT_EQ(f.Channel(2, 0).RbTone, 5);
     EXPECT_EQ(f.Channel(3, 0).RbTone, 2);
@@ -124,7 +124,7 @@ TEST(RogerBeepSelections, SequenceLosingItsLastToneHandsItsChannelsOn) {
     f.Channel(1, 0).RbTone = 2;
     f.Channel(1, 15).RbTone = 2;
     f.ctx.Doc.Data.RogerBeepTones[2].Tone[4].ToneLength = 0;
-    UpdateRogerBeepSelections(f.ctx);
+    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
     EXPECT_EQ(f.Channel(1, 0).RbTone, 5);
     EXPECT_EQ(f.Channel(1, 15).RbTone, 5);
 }
@@ -134,7 +134,7 @@ TEST(RogerBeepSelections, NoUsableSequenceGivesSequenceOne) {
     MakeUsable(f.ctx.Doc.Data, {});
     f.Channel(2, 0).RbTone = 4;
     f.ctx.Doc.Data.VfoB.RbTone = 7;
-    UpdateRogerBeepSelections(f.ctx);
+    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
     EXPECT_EQ(f.Channel(2, 0).RbTone, 0);
     EXPECT_EQ(f.ctx.Doc.Data.VfoB.RbTone, 0);
 }
@@ -146,7 +146,7 @@ TEST(RogerBeepSelections, DamagedChannelCountsStayInsideTheTable) {
     f.ctx.Doc.Data.Groups[15].ChannelCount = -2;
     f.Channel(40, 0).RbTone = 6;
     f.Channel(1, 15).RbTone = 6;
-    UpdateRogerBeepSelections(f.ctx);
+    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
     EXPECT_EQ(f.Channel(40, 0).RbTone, 1);  // the 40 slots count as used
     EXPECT_EQ(f.Channel(1, 15).RbTone, 6);  // no channel in use
 }
@@ -155,7 +155,7 @@ TEST(RogerBeepSelections, OpenChannelTableRedrawsItsRogerBeepColumn) {
     for (bool open : {false, true}) {
         SelectionFixture f;
         f.views.tableOpen = open;
-        UpdateRogerBeepSelections(f.ctx);
+        UpdateRogerBeepSelections(f.ctx.Doc, f.views);
         EXPECT_EQ(f.views.showRbCalls, open ? 1 : 0);
         EXPECT_TRUE(f.views.reshownRows.empty());
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "channels/channel_edit.h"
 #include "channels/freq_rules.h"
 #include "files/templates.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         c->folders.programFolder = "/nonexistent";  // no templates: the built-in defaults
         c->folders.baseFolder = "/nonexistent";
         c->fixedToday = CalendarDate{2026, 1, 1};
-        StartupInit(*c);
+        StartupInit(DocumentDefaultsOf(*c));
         return c;
     }();
     static const Codeplug pristine = ctx->Doc;

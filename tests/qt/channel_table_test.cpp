@@ -414,7 +414,7 @@ TEST_F(ChannelTable, ShowRbFollowsTheUsableSequences) {
     Open();
     EXPECT_EQ(Row(2)[10], "3");
     ctx.Doc.Data.RogerBeepTones[2].RecycleTimes = 0;  // sequence 3 no longer usable
-    UpdateRogerBeepSelections(ctx);
+    UpdateRogerBeepSelections(ctx.Doc, *ctx.channelViews);
     EXPECT_EQ(Row(2)[10], "2");
     EXPECT_EQ(ctx.Doc.Channels[1][0].RbTone, 1);
     EXPECT_EQ(List(8)->count(), 1);

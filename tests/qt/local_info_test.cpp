@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/context.h"
+#include "app/features_wiring.h"
 #include "features/ui/frm_emb_msg.h"
 #include "link/ui/frm_emg.h"
 
@@ -33,7 +34,7 @@ struct LocalInfo : ::testing::Test {
         line2.Set(std::string(1, '\0'));
     }
     void Open() {
-        window = std::make_unique<FrmEmbMsg>(ctx);
+        window = std::make_unique<FrmEmbMsg>(FeatureWindowContextOf(ctx));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

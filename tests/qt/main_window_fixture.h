@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/qt_translations.h"
 #include "base/ui/ui_text.h"
@@ -61,7 +62,7 @@ struct MainWindowFixture : ::testing::Test {
         ctx.folders.programFolder = dir / "prog";
         ctx.settings.settingsPath = dir / "mysetup.ini";
         ctx.versions.Firm = {{"V200", "V200"}};
-        StartupInit(ctx);
+        StartupInit(DocumentDefaultsOf(ctx));
     }
     void TearDown() override {
         main.reset();

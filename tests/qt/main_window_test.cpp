@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 #include "app/document_lifecycle.h"
+#include "app/files_wiring.h"
 #include "app/ui/qt_translations.h"
 #include "base/file_util.h"
 #include "base/ini_file.h"
@@ -400,7 +401,7 @@ TEST_F(MainWindow, RadioCommandsAreOfferedOnlyWithTheLink) {
 
 TEST_F(MainWindow, InitialSettingAsksThenLoadsTheFactoryTemplateAndReopensTheTable) {
     std::filesystem::create_directories(dir.path / "prog" / "Init");
-    ASSERT_TRUE(SaveFiles(ctx, dir / "prog/Init/ZB347.dat"));  // the factory setting
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "prog/Init/ZB347.dat"));  // the factory setting
     Open();
     main->ShowChild(kOptFeaturesKey);
     ctx.Doc.Data.OptionSettings.ResetSelect[0] = 7;
@@ -436,7 +437,7 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelStays) {
     EXPECT_FALSE(main->isVisible());
     AppContext check;
     check.versions = ctx.versions;
-    ASSERT_TRUE(GuardedLoad(check, dir / "radio.dat"));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(check), VersionCheckOf(check), dir / "radio.dat"));
     EXPECT_EQ(check.Doc.Data.OptionSettings.ResetSelect[1], 17) << "Yes saved before closing";
 }
 

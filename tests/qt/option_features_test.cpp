@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "app/context.h"
+#include "app/features_wiring.h"
 #include "features/option_features_rules.h"
 #include "features/ui/frm_opt_features.h"
 #include "features/ui/option_features_window.h"
@@ -27,7 +28,7 @@ class OptionFeaturesWindowTest : public ::testing::Test {
 protected:
     void Open(int language = kEnglish) {
         ctx.settings.LanguageIndex = static_cast<int16_t>(language);
-        window = std::make_unique<FrmOptFeatures>(ctx);
+        window = std::make_unique<FrmOptFeatures>(FeatureWindowContextOf(ctx));
         window->resize(900, 600);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -276,7 +277,7 @@ TEST_F(OptionFeaturesWindowTest, StoredPowerOnTextIsShownCutAtNul) {
 
 TEST_F(OptionFeaturesWindowTest, FactoryWindowClosesItsSubWindow) {
     QMdiArea area;
-    QWidget* editor = CreateOptionFeaturesWindow(ctx);
+    QWidget* editor = CreateOptionFeaturesWindow(FeatureWindowContextOf(ctx));
     ASSERT_NE(qobject_cast<FrmOptFeatures*>(editor), nullptr);
     QMdiSubWindow* sub = area.addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);

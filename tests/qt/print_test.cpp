@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/files_wiring.h"
 #include "app/print_layout.h"
 #include "app/qt/print_render.h"
 #include "app/ui/frm_print_preview.h"
@@ -37,7 +38,7 @@ struct PrintPdf : ::testing::Test {
     void SetUp() override {
         if (!HavePdfTools()) GTEST_SKIP() << "pdftotext, pdfinfo or pdffonts (poppler-utils) missing";
         ctx.fixedToday = CalendarDate{2026, 12, 10};
-        ApplyDefaults(ctx);
+        ApplyDefaults(DocumentDefaultsOf(ctx));
         FillFullCodeplug(ctx.Doc);
         ctx.document.path = dir / "club.dat";
     }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "app/context.h"
+#include "app/features_wiring.h"
 #include "channels/channel_edit.h"
 #include "core/recording_channel_views.h"
 #include "core/virtual_clock_timers.h"
@@ -67,7 +68,8 @@ protected:
         clock = timers.get();
         auto output = std::make_unique<RecordingOutput>(*clock, heard);
         output->device = soundDevice;
-        window = std::make_unique<FrmToneTips>(ctx, std::move(timers), std::move(output));
+        window = std::make_unique<FrmToneTips>(FeatureWindowContextOf(ctx), ctx.channelViews,
+                                               std::move(timers), std::move(output));
         window->resize(760, 560);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -174,6 +176,29 @@ TEST_F(RogerBeepWindowTest, SwitchingASequenceOffMovesItsChannelsAndRedrawsTheTa
     EXPECT_EQ(Beep(6).RecycleTimes, 1);
     Choose(Find<QComboBox>("Combo1_0"), "10");
     EXPECT_EQ(Beep(6).RecycleTimes, 10);
+}
+
+// The GUI replaces the prompter and the channel windows after start-up: an open window tells
+// the ones current when it speaks, not those of the moment it opened.
+TEST_F(RogerBeepWindowTest, MessagesAndRedrawsGoToTheViewsCurrentWhenTheyHappen) {
+    MakeUsable({3, 6});
+    Open(kEnglish, false);
+    RecordingChannelViews laterViews;
+    laterViews.tableOpen = true;
+    ScriptedPrompter laterPrompter;
+    ctx.channelViews = &laterViews;
+    ctx.prompter = &laterPrompter;
+
+    SelectTab(3);
+    Choose(Length(1), "0");
+    EXPECT_EQ(laterViews.showRbCalls, 1);
+    EXPECT_EQ(views.showRbCalls, 0);
+
+    SelectTab(6);
+    QTest::mouseClick(PlayButton(), Qt::LeftButton);
+    clock->RunUntilIdle();
+    EXPECT_EQ(laterPrompter.messages.size(), 1u);
+    EXPECT_TRUE(ctx.defaultPrompter.messages.empty());
 }
 
 TEST_F(RogerBeepWindowTest, FrequencyListsShowNoneForCodesWithoutAnItem) {
@@ -408,7 +433,7 @@ TEST(RogerBeepWindowRealTimers, PlaysOnQtTimersWithTheDefaultOutput) {
     beep.InterTime = 3;       // 30 ms
     beep.Tone[0] = {100, 4};  // 40 ms
     beep.Tone[1] = {0, 3};    // 30 ms silence
-    FrmToneTips window(ctx);
+    FrmToneTips window(FeatureWindowContextOf(ctx), ctx.channelViews);
     window.show();
     auto* play = window.findChild<QPushButton*>("Command1_0");
     QElapsedTimer elapsed;
@@ -434,7 +459,7 @@ TEST(QtToneOutputTest, SoundsOnTheDefaultDeviceAndStopsOnSilence) {
 TEST(RogerBeepWindowFactory, OpensInAnMdiAreaAndCloseClosesTheSubWindow) {
     AppContext ctx;
     QMdiArea area;
-    QWidget* editor = CreateRogerBeepWindow(ctx);
+    QWidget* editor = CreateRogerBeepWindow(FeatureWindowContextOf(ctx), ctx.channelViews);
     ASSERT_NE(qobject_cast<FrmToneTips*>(editor), nullptr);
     QMdiSubWindow* sub = area.addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/document_lifecycle.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "features/ui/frm_dtmf.h"
 #include "features/ui/frm_fleet_sync.h"
@@ -60,14 +61,14 @@ TEST_F(ServiceWindowFiles, EditsSurviveSaveAndReopenByteForByte) {
     EXPECT_EQ(edited.DtmfMemoryCount, 2);
     EXPECT_EQ(edited.FleetSyncStatusCount, 2);
     const std::string path = dir / "service.dat";
-    ASSERT_TRUE(SaveFiles(ctx, path));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), path));
     const std::string dataBytes = ReadFileBytes(path).value_or("");
     const std::string channelBytes = ReadFileBytes(dir / "service.fre").value_or("");
     ASSERT_FALSE(dataBytes.empty());
 
-    ApplyDefaults(ctx);
+    ApplyDefaults(DocumentDefaultsOf(ctx));
     ASSERT_NE(settings, edited);
-    ASSERT_TRUE(GuardedLoad(ctx, path));
+    ASSERT_TRUE(GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path));
     EXPECT_EQ(settings, edited);
 
     // Showing the reopened document in every window and closing them changes nothing.
@@ -131,7 +132,7 @@ TEST_F(ServiceWindowFiles, EveryWindowsEditCountsAsUnsaved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ctx.Doc = start;
-        CopyToStage(ctx);
+        CopyToStage(StagedDocumentOf(ctx));
         ASSERT_TRUE(IsSaved(ctx));
         c.edit(*this);
         window.reset();

@@ -11,9 +11,12 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/context.h"
+#include "app/features_wiring.h"
+#include "app/files_wiring.h"
 #include "files/templates.h"
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
@@ -31,12 +34,23 @@ struct ServiceWindowFixture : ::testing::Test {
         ctx.folders.baseFolder = dir.path.string();
         ctx.versions.Firm = {{"V200", "V200"}};
         ctx.fixedToday = CalendarDate{2026, 12, 10};
-        StartupInit(ctx);
+        StartupInit(DocumentDefaultsOf(ctx));
+    }
+
+    // A window of this document: a feature window on its part of the context, any other on
+    // the whole context.
+    template <class W>
+    W* Make() {
+        if constexpr (std::is_constructible_v<W, const FeatureWindowContext&>) {
+            return new W(FeatureWindowContextOf(ctx));
+        } else {
+            return new W(ctx);
+        }
     }
 
     template <class W>
     W* Open() {
-        auto* made = new W(ctx);
+        auto* made = Make<W>();
         window.reset(made);
         window->show();
         window->activateWindow();

@@ -16,6 +16,7 @@
 
 #include "app/document_lifecycle.h"
 #include "app/edit_history.h"
+#include "app/files_wiring.h"
 #include "app/recent_files.h"
 #include "channels/channel_edit.h"
 #include "channels/ui/channel_table_window.h"
@@ -213,7 +214,7 @@ TEST_F(UndoWindows, InitialSettingIsOneStep) {
     ctx.Doc.Data.CurrentGroup = 0;
     AddChannel(ctx, 33, 0, "28.900000");
     std::filesystem::create_directories(dir / "prog/Init");
-    ASSERT_TRUE(SaveFiles(ctx, dir / "prog/Init/ZB347.dat"));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "prog/Init/ZB347.dat"));
     ctx.Doc = *start;
     ctx.Stage = *start;
     OpenReal();

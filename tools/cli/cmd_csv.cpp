@@ -2,6 +2,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "channels/channel_csv.h"
 #include "cli_outputs.h"
@@ -63,7 +64,7 @@ int RunExport(const std::vector<std::string>& words) {
         return 1;
     auto s = StartSession(args);
     if (!s) return 2;
-    if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;
+    if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), args.positional()[0])) return 1;
     const CsvExport out = ExportChannelsCsv(s->ctx, group);
     std::string reason;
     if (toStandardOutput) {
@@ -99,7 +100,7 @@ int RunImport(const std::vector<std::string>& words) {
     auto s = StartSession(args);
     if (!s) return 2;
     int unread = 0;
-    if (!GuardedLoad(s->ctx, path, &unread)) return 1;
+    if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), path, &unread)) return 1;
     const CsvImportPlan plan = PlanCsvImport(s->ctx, *text, *group, args.Flag("--replace"));
     const bool accepted = plan.CanApply() && (plan.refused.empty() || args.Flag("--skip-bad"));
     const bool dryRun = args.Flag("--dry-run");
@@ -111,7 +112,7 @@ int RunImport(const std::vector<std::string>& words) {
     if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const Codeplug before = s->ctx.Doc;
     ApplyCsvImport(s->ctx, plan);
-    if (!SaveFiles(s->ctx, path)) {
+    if (!SaveFiles(DocumentFilesOf(s->ctx), path)) {
         std::cout << CsvImportReport(s->ctx, plan, false);
         return 1;
     }

@@ -1,6 +1,7 @@
 // diff: what differs between two data files or radio images, by record and field.
 #include <iostream>
 
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "cli_session.h"
 #include "command.h"
@@ -35,7 +36,7 @@ bool LoadSide(AppContext& ctx, const std::string& path, Side& side) {
         std::copy(bytes->begin(), bytes->end(), side.image.begin());
         return true;
     }
-    if (!GuardedLoad(ctx, path)) return false;
+    if (!GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path)) return false;
     side.doc = ctx.Doc;
     return true;
 }
@@ -62,7 +63,7 @@ int RunDiff(const std::vector<std::string>& words) {
         first = ThroughImage(a.doc);
         second = DecodedOver(a.doc, b.image);
     }
-    const auto lines = DiffCodeplugs(ctx, first, second);
+    const auto lines = DiffCodeplugs(ctx.settings, first, second);
     for (const std::string& line : lines) std::cout << line << "\n";
     return lines.empty() ? 0 : 1;
 }

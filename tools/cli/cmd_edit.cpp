@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/files_wiring.h"
 #include "channels/channel_edit.h"
 #include "channels/freq_rules.h"
 #include "codeplug/text_util.h"
@@ -218,7 +219,7 @@ int RunEdit(const std::vector<std::string>& words) {
     AppContext& ctx = s->ctx;
     const std::string path = args.positional()[0];
     int unread = 0;
-    if (!GuardedLoad(ctx, path, &unread)) return 1;
+    if (!GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path, &unread)) return 1;
     if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
     const Codeplug before = ctx.Doc;
@@ -237,7 +238,7 @@ int RunEdit(const std::vector<std::string>& words) {
         PrintError(Say(txt::NothingSaved));
         return 1;
     }
-    if (!SaveFiles(ctx, path)) return 1;
+    if (!SaveFiles(DocumentFilesOf(ctx), path)) return 1;
     NoteFileOnlyChanges(before, ctx.Doc);
     return 0;
 }

@@ -1,6 +1,7 @@
 // File commands: new, show, encode, decode.
 #include <iostream>
 
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "channels/freq_rules.h"
 #include "cli_outputs.h"
@@ -49,7 +50,7 @@ const std::string kDecodeUsage = Usage(
         "and saves it.\n");
 
 bool Save(Session& s, const std::string& path) {
-    return SaveFiles(s.ctx, path);  // "file error." is printed by the prompter
+    return SaveFiles(DocumentFilesOf(s.ctx), path);  // "file error." is printed by the prompter
 }
 
 int RunNew(const std::vector<std::string>& words) {
@@ -66,13 +67,15 @@ int RunNew(const std::vector<std::string>& words) {
     if (!s) return 2;
     const std::string out = NewDataFileName(args.positional()[0]);
     // Another document's channel file first: it says more than "exists".
-    if (!CheckSaveFiles(s->ctx, out) || !CheckNewDocument(out, args.Flag("--force"))) return 1;
+    if (!CheckSaveFiles(*s->ctx.prompter, s->ctx.settings, out) ||
+        !CheckNewDocument(out, args.Flag("--force")))
+        return 1;
     if (date) s->ctx.fixedToday = date;
-    ApplyDefaults(s->ctx);
+    ApplyDefaults(DocumentDefaultsOf(s->ctx));
     if (args.Flag("--defaults-only")) {
-        MirrorTemplate(s->ctx);
+        MirrorTemplate(StagedDocumentOf(s->ctx));
     } else {
-        LoadTemplate(s->ctx, kNewDocTemplate);
+        LoadTemplate(StagedDocumentOf(s->ctx), s->ctx.folders, kNewDocTemplate);
         // The template brings the serial number of the day it was made: the date asked for
         // replaces it, as it does in the defaults.
         if (date) s->ctx.Doc.Data.ModelInfo.SerialNumber.Set(CompactDate(*date));
@@ -144,7 +147,7 @@ int RunShow(const std::vector<std::string>& words) {
     if (!s) return 2;
     const std::string path = args.positional()[0];
     if (!CheckDataFileName(path)) return 2;
-    if (!GuardedLoad(s->ctx, path)) return 1;
+    if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), path)) return 1;
     if (args.Flag("--json")) {
         std::cout << DocumentJson(s->ctx.Doc);
     } else {
@@ -164,7 +167,7 @@ int RunEncode(const std::vector<std::string>& words) {
         return 1;
     auto s = StartSession(args);
     if (!s) return 2;
-    if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;
+    if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), args.positional()[0])) return 1;
     ClearImage(s->ctx.Image);
     EncodeImage(s->ctx.Doc, s->ctx.Image);
     const std::string bytes(s->ctx.Image.begin(), s->ctx.Image.end());

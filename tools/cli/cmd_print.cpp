@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "app/files_wiring.h"
 #include "app/print_layout.h"
 #include "app/print_texts.h"
 #include "app/qt/print_render.h"
@@ -60,7 +61,7 @@ int RunPrint(const std::vector<std::string>& words) {
 
     auto s = StartSession(args);
     if (!s) return 2;
-    if (!GuardedLoad(s->ctx, path)) return 1;
+    if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), path)) return 1;
     s->ctx.document.path = path;
     s->ctx.document.untitled = false;
     const PrintDocument doc = BuildPrintDocument(s->ctx, layout);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/files_wiring.h"
 #include "cli_outputs.h"
 #include "cli_session.h"
 #include "codeplug/image_layout.h"
@@ -58,10 +59,10 @@ int RunRead(const std::vector<std::string>& words) {
     if (!link.ok()) return 2;
     const std::string out = NewDataFileName(args.positional()[0]);
     // A name that cannot be saved is refused before the radio is read, not after.
-    if (!CheckSaveFiles(s->ctx, out)) return 1;
+    if (!CheckSaveFiles(*s->ctx.prompter, s->ctx.settings, out)) return 1;
     if (!link.Run(ReadFromRadio)) return 1;
     KeepBackup(s->ctx);
-    return SaveFiles(s->ctx, out) ? 0 : 1;
+    return SaveFiles(DocumentFilesOf(s->ctx), out) ? 0 : 1;
 }
 
 // The write range read back must hold what was sent.
@@ -81,7 +82,7 @@ int Verify(Session& s, LinkRunner& link) {
         CodeplugImage readBack = written;
         std::copy(s.ctx.Image.begin() + layout::kWriteStart, s.ctx.Image.begin() + layout::kWriteEnd,
                   readBack.begin() + layout::kWriteStart);
-        for (const std::string& line : DiffCodeplugs(s.ctx, DecodedOver(document, written),
+        for (const std::string& line : DiffCodeplugs(s.ctx.settings, DecodedOver(document, written),
                                                      DecodedOver(document, readBack)))
             std::cerr << "verify: " << line << "\n";
         PrintError(Say(txt::DiffersAt, {Hex(a, 4), Hex(written[a], 2), Hex(s.ctx.Image[a], 2)}));
@@ -100,7 +101,7 @@ int RunWrite(const std::vector<std::string>& words) {
     LinkRunner link(*s, args);
     if (!link.ok()) return 2;
     int unread = 0;
-    if (!GuardedLoad(s->ctx, args.positional()[0], &unread)) return 1;
+    if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), args.positional()[0], &unread)) return 1;
     if (unread > 0 && !args.Flag("--force")) {
         PrintError(Say(txt::WriteRefused));
         return 1;

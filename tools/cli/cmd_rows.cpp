@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/files_wiring.h"
 #include "channels/channel_rows.h"
 #include "channels/csv_texts.h"
 #include "channels/row_texts.h"
@@ -87,7 +88,7 @@ int RunOnFile(const Args& args, int group, Change&& change, const Report& report
     AppContext& ctx = s->ctx;
     const std::string path = args.positional()[0];
     int unread = 0;
-    if (!GuardedLoad(ctx, path, &unread)) return 1;
+    if (!GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), path, &unread)) return 1;
     if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const std::vector<int> before = NumbersByPosition(ctx, group);
     const RowOutcome outcome = change(ctx);
@@ -99,7 +100,7 @@ int RunOnFile(const Args& args, int group, Change&& change, const Report& report
         std::cerr << Say(rowtxt::NothingToDo) << "\n";
         return 0;
     }
-    if (!SaveFiles(ctx, path)) return 1;
+    if (!SaveFiles(DocumentFilesOf(ctx), path)) return 1;
     report(ctx, group, before);
     return 0;
 }

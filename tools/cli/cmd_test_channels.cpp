@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/files_wiring.h"
 #include "cli_session.h"
 #include "command.h"
 #include "files/data_files.h"
@@ -72,7 +73,7 @@ int RunTestChannels(const std::vector<std::string>& words) {
     LinkRunner link(*s, args);
     if (!link.ok()) return 2;
     AppContext& ctx = s->ctx;
-    if (!GuardedLoad(ctx, args.positional()[0])) return 1;
+    if (!GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), args.positional()[0])) return 1;
     LeaveAfterCheck views(ctx);
     ctx.testModeViews = &views;
     const bool left = link.Run(EnterTestMode);

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "app/context.h"
+#include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "files/data_files.h"
 #include "sim/radio_sim.h"
@@ -130,7 +131,7 @@ bool ParseBandFlags(std::string_view text, bool& a, bool& b) {
 // The test frequencies of a data file become the radio's test channels.
 bool LoadTestChannels(const std::string& path, zb::sim::RadioSim& radio) {
     zb::AppContext ctx;
-    if (!zb::PlainLoad(ctx, path)) return false;
+    if (!zb::PlainLoad(zb::StagedDocumentOf(ctx), path)) return false;
     const auto& d = ctx.Doc.Data.OptionSettings;
     for (int i = 0; i < d.TestFreqCount && i < 16; ++i) {
         const auto& e = d.TestFreqList[i];

@@ -1,5 +1,6 @@
 #include "app/ui/editor_windows.h"
 
+#include "app/features_wiring.h"
 #include "app/main_commands.h"
 #include "app/ui/child_window_factory.h"
 #include "channels/ui/channel_table_window.h"
@@ -21,14 +22,18 @@ void RegisterEditorWindows(ChildWindowFactory& factory) {
         [](QWidget* w) {
             if (auto* table = qobject_cast<frmCommChInfo*>(w)) table->CommitPendingEdit();
         });
-    factory.Register(kOptFeaturesKey, [](AppContext& c) { return CreateOptionFeaturesWindow(c); });
-    factory.Register(kToneTipsKey, [](AppContext& c) { return CreateRogerBeepWindow(c); });
+    factory.Register(kOptFeaturesKey, [](AppContext& c) {
+        return CreateOptionFeaturesWindow(FeatureWindowContextOf(c));
+    });
+    factory.Register(kToneTipsKey, [](AppContext& c) {
+        return CreateRogerBeepWindow(FeatureWindowContextOf(c), c.channelViews);
+    });
     factory.Register(kScanInfoKey, [](AppContext& c) { return new FrmScanInfo(c); });
     factory.Register(kResetModeKey, [](AppContext& c) { return new FrmResetMode(c); });
-    factory.Register(kEmbMsgKey, [](AppContext& c) { return new FrmEmbMsg(c); });
-    factory.Register(kKeyAssignmKey, [](AppContext& c) { return new FrmKeyAssignm(c); });
-    factory.Register(kDtmfKey, [](AppContext& c) { return new FrmDTMF(c); });
-    factory.Register(kFleetSyncKey, [](AppContext& c) { return new FrmFleetSync(c); });
+    factory.Register(kEmbMsgKey, [](AppContext& c) { return new FrmEmbMsg(FeatureWindowContextOf(c)); });
+    factory.Register(kKeyAssignmKey, [](AppContext& c) { return new FrmKeyAssignm(FeatureWindowContextOf(c)); });
+    factory.Register(kDtmfKey, [](AppContext& c) { return new FrmDTMF(FeatureWindowContextOf(c)); });
+    factory.Register(kFleetSyncKey, [](AppContext& c) { return new FrmFleetSync(FeatureWindowContextOf(c)); });
     factory.Register(kTestFreKey, [](AppContext& c) { return new FrmTestFre(c); });
 }
 

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
@@ -57,7 +56,7 @@ bool LeftInsideProgram(QEvent* event) {
 
 }  // namespace
 
-FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmDTMF::FrmDTMF(const FeatureWindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmDTMF");
     setWindowTitle(Tr(ctx_, dtmftext::Caption));
     for (int k = 0; k < kListCount; ++k) {
@@ -89,10 +88,10 @@ FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     for (int k = 0; k < kListCount; ++k)
         connect(lists_[k], &QComboBox::currentIndexChanged, this, [this, k] { StoreList(k); });
     connect(sideTone_, &QCheckBox::clicked, this, [this](bool on) {
-        ctx_.Doc.Data.OptionSettings.DtmfSettings.DtmfSideTone = on ? 1 : 0;
+        ctx_.doc.Data.OptionSettings.DtmfSettings.DtmfSideTone = on ? 1 : 0;
     });
     connect(clearToTranspond_, &QCheckBox::clicked, this, [this](bool on) {
-        ctx_.Doc.Data.OptionSettings.DtmfSettings.ClearToTranspond = on ? 1 : 0;
+        ctx_.doc.Data.OptionSettings.DtmfSettings.ClearToTranspond = on ? 1 : 0;
     });
 }
 
@@ -202,7 +201,7 @@ void FrmDTMF::FillLists() {
 // Showing stores nothing: a value out of range shows the first item and stays as stored until
 // the user picks one.
 void FrmDTMF::ShowData() {
-    DtmfSettingsRecord& d = ctx_.Doc.Data.OptionSettings.DtmfSettings;
+    DtmfSettingsRecord& d = ctx_.doc.Data.OptionSettings.DtmfSettings;
     for (int k = 0; k < kListCount; ++k) {
         const QSignalBlocker quiet(lists_[k]);
         int position = 0;
@@ -220,12 +219,12 @@ void FrmDTMF::ShowData() {
     idCode_->setText(Qs(ShownIdCode(d.IdCode)));
     stunCode_->setText(Qs(CleanText(d.StunCode)));
     for (int row = 1; row <= kDtmfMemoryRows; ++row)
-        memory_->SetCellText(row, 1, Qs(ShownMemoryRow(ctx_.Doc.Data.OptionSettings, row)));
+        memory_->SetCellText(row, 1, Qs(ShownMemoryRow(ctx_.doc.Data.OptionSettings, row)));
 }
 
 void FrmDTMF::StoreList(int list) {
     RunTrapped(*ctx_.prompter, "FrmDTMF_Combo1_Click", [&] {
-        DtmfSettingsRecord& d = ctx_.Doc.Data.OptionSettings.DtmfSettings;
+        DtmfSettingsRecord& d = ctx_.doc.Data.OptionSettings.DtmfSettings;
         const int position = lists_[list]->currentIndex();
         if (position < 0) return;
         if (int16_t* field = PositionField(d, list)) {
@@ -240,7 +239,7 @@ void FrmDTMF::StoreList(int list) {
 
 void FrmDTMF::LeaveIdCode() {
     RunTrapped(*ctx_.prompter, "FrmDTMF_Text1_LostFocus", [&] {
-        FixedText<kIdCodeWidth>& code = ctx_.Doc.Data.OptionSettings.DtmfSettings.IdCode;
+        FixedText<kIdCodeWidth>& code = ctx_.doc.Data.OptionSettings.DtmfSettings.IdCode;
         if (idCodeShowsReset_) return;
         const std::string text = Std(idCode_->text());
         if (text == ShownIdCode(code) || StoreIdCode(code, text)) return;
@@ -248,13 +247,13 @@ void FrmDTMF::LeaveIdCode() {
         // store the "000" shown in place of the refused code.
         idCode_->setText(QString::fromLatin1(kIdCodeReset));
         idCodeShowsReset_ = true;
-        ctx_.prompter->Show(Text(ctx_, msg::InvalidData), Icon::Critical);
+        ctx_.prompter->Show(Text(ctx_.settings, msg::InvalidData), Icon::Critical);
     });
 }
 
 void FrmDTMF::LeaveStunCode() {
     RunTrapped(*ctx_.prompter, "FrmDTMF_Text2_LostFocus", [&] {
-        FixedText<kStunCodeWidth>& code = ctx_.Doc.Data.OptionSettings.DtmfSettings.StunCode;
+        FixedText<kStunCodeWidth>& code = ctx_.doc.Data.OptionSettings.DtmfSettings.StunCode;
         const std::string text = Std(stunCode_->text());
         if (text != CleanText(code)) StoreTextWithNul(code, text);
     });
@@ -262,8 +261,8 @@ void FrmDTMF::LeaveStunCode() {
 
 QString FrmDTMF::StoreMemory(int row, const QString& text) {
     RunTrapped(*ctx_.prompter, "FrmDTMF_Text3_LostFocus",
-               [&] { StoreMemoryRow(ctx_.Doc.Data.OptionSettings, row, Std(text)); });
-    return Qs(ShownMemoryRow(ctx_.Doc.Data.OptionSettings, row));
+               [&] { StoreMemoryRow(ctx_.doc.Data.OptionSettings, row, Std(text)); });
+    return Qs(ShownMemoryRow(ctx_.doc.Data.OptionSettings, row));
 }
 
 void FrmDTMF::CommitPendingEdits() {

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "base/ui/pending_edit_committer.h"
+#include "features/feature_window_context.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,10 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-
-namespace zb {
-struct AppContext;
-}
 
 namespace zb::ui {
 
@@ -35,7 +32,7 @@ class FrmDTMF : public QWidget, public PendingEditCommitter {
 public:
     static constexpr int kListCount = 10;
 
-    explicit FrmDTMF(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmDTMF(const FeatureWindowContext& ctx, QWidget* parent = nullptr);
 
     // The text boxes and the memory cell being edited store what they hold.
     void CommitPendingEdits() override;
@@ -55,7 +52,7 @@ private:
     void LeaveStunCode();
     QString StoreMemory(int row, const QString& text);
 
-    AppContext& ctx_;
+    FeatureWindowContext ctx_;
     QTabWidget* tabs_ = nullptr;
     std::array<QComboBox*, kListCount> lists_{};
     std::array<QLabel*, kListCount> labels_{};

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
@@ -19,14 +18,14 @@
 namespace zb::ui {
 namespace {
 
-FixedText<32>& Line(AppContext& ctx, int index) {
-    auto& message = ctx.Doc.Data.OptionSettings.EmbeddedMessage;
+FixedText<32>& Line(Codeplug& doc, int index) {
+    auto& message = doc.Data.OptionSettings.EmbeddedMessage;
     return index == 0 ? message.MessageLine1 : message.MessageLine2;
 }
 
 }  // namespace
 
-FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent)
+FrmEmbMsg::FrmEmbMsg(const FeatureWindowContext& ctx, QWidget* parent)
     : QWidget(parent), ctx_(ctx), close_(new QPushButton), help_(new QPushButton) {
     setObjectName("FrmEmbMsg");
     auto* column = new QVBoxLayout(this);
@@ -35,7 +34,7 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent)
         boxes_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         boxes_[i]->setMaxLength(kMessageLineWidth);
         boxes_[i]->setMinimumWidth(boxes_[i]->fontMetrics().horizontalAdvance(QString(34, 'W')));
-        boxes_[i]->setText(FromRadioText(ShownMessageLine(Line(ctx_, i))));
+        boxes_[i]->setText(FromRadioText(ShownMessageLine(Line(ctx_.doc, i))));
         boxes_[i]->installEventFilter(this);
         GuardRadioText(boxes_[i], IsRadioTextCharAccepted);
         LimitRadioTextBytes(boxes_[i], kMessageLineWidth);
@@ -61,7 +60,7 @@ void FrmEmbMsg::ApplyLanguage() {
 // not need.
 void FrmEmbMsg::StoreLine(int index) {
     RunTrapped(*ctx_.prompter, "FrmEmbMsg_Text1_Validate", [&] {
-        FixedText<32>& line = Line(ctx_, index);
+        FixedText<32>& line = Line(ctx_.doc, index);
         const QString text = boxes_[index]->text();
         if (text == FromRadioText(ShownMessageLine(line))) return;
         StoreMessageLine(line, ToRadioText(text, kMessageLineWidth));

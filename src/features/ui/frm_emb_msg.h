@@ -4,21 +4,18 @@
 #include <QWidget>
 
 #include "base/ui/pending_edit_committer.h"
+#include "features/feature_window_context.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace zb {
-struct AppContext;
-}
 
 namespace zb::ui {
 
 class FrmEmbMsg : public QWidget, public PendingEditCommitter {
     Q_OBJECT
 public:
-    explicit FrmEmbMsg(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmEmbMsg(const FeatureWindowContext& ctx, QWidget* parent = nullptr);
     void ApplyLanguage();
     // Both boxes into their lines.
     void CommitPendingEdits() override;
@@ -30,7 +27,7 @@ protected:
 private:
     void StoreLine(int index);
 
-    AppContext& ctx_;
+    FeatureWindowContext ctx_;
     QLineEdit* boxes_[2];
     QPushButton* close_;
     QPushButton* help_;

@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
@@ -37,7 +36,7 @@ FleetColumn ColumnOf(int col) { return col == 1 ? FleetColumn::Fleet : FleetColu
 
 }  // namespace
 
-FrmFleetSync::FrmFleetSync(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmFleetSync::FrmFleetSync(const FeatureWindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmFleetSync");
     setWindowTitle(Tr(ctx_, fleettext::Caption));
     tabs_ = new QTabWidget(this);
@@ -60,7 +59,7 @@ FrmFleetSync::FrmFleetSync(AppContext& ctx, QWidget* parent) : QWidget(parent), 
     for (int k = 0; k < kListCount; ++k)
         connect(lists_[k], &QComboBox::currentIndexChanged, this, [this, k] { StoreList(k); });
     connect(sideTone_, &QCheckBox::clicked, this, [this](bool on) {
-        ctx_.Doc.Data.OptionSettings.FleetSyncSettings.PttIdSideTone = on ? 1 : 0;
+        ctx_.doc.Data.OptionSettings.FleetSyncSettings.PttIdSideTone = on ? 1 : 0;
     });
 }
 
@@ -100,7 +99,7 @@ QWidget* FrmFleetSync::BuildListTab() {
     fleetList_->SetHeadings(headings);
     fleetList_->boxTextOf = [this](int row, int col) {
         const FleetColumn column = ColumnOf(col);
-        return Qs(FleetBoxText(column, FleetListValue(ctx_.Doc.Data.OptionSettings, row, column)));
+        return Qs(FleetBoxText(column, FleetListValue(ctx_.doc.Data.OptionSettings, row, column)));
     };
     fleetList_->commit = [this](int row, int col, const QString& text) { return StoreCell(row, col, text); };
     layout->addWidget(fleetList_, 0, Qt::AlignHCenter);
@@ -125,7 +124,7 @@ void FrmFleetSync::FillLists() {
 
 // Showing stores nothing (see FrmDTMF::ShowData).
 void FrmFleetSync::ShowData() {
-    const FleetSyncSettingsRecord& f = ctx_.Doc.Data.OptionSettings.FleetSyncSettings;
+    const FleetSyncSettingsRecord& f = ctx_.doc.Data.OptionSettings.FleetSyncSettings;
     ApplyOwnPair(ShowOwnPair(f));
     const std::pair<int, int32_t> shown[] = {
         {kBaudRate, f.BaudRate}, {kModulationDelay, f.ModulationDelay}, {kMessageTimer, f.MessageModeTimer}};
@@ -138,7 +137,7 @@ void FrmFleetSync::ShowData() {
     const QString all = Tr(ctx_, fleettext::All);
     for (int row = 1; row <= kFleetListRows; ++row) {
         for (int col = 1; col <= 2; ++col) {
-            const int32_t value = FleetListValue(ctx_.Doc.Data.OptionSettings, row, ColumnOf(col));
+            const int32_t value = FleetListValue(ctx_.doc.Data.OptionSettings, row, ColumnOf(col));
             fleetList_->SetCellText(row, col, Qs(FleetCellText(ColumnOf(col), value, Std(all))));
         }
     }
@@ -160,7 +159,7 @@ void FrmFleetSync::ApplyOwnPair(const OwnPairView& view) {
 
 void FrmFleetSync::StoreList(int list) {
     RunTrapped(*ctx_.prompter, "FrmFleetSync_Combo1_Change", [&] {
-        FleetSyncSettingsRecord& f = ctx_.Doc.Data.OptionSettings.FleetSyncSettings;
+        FleetSyncSettingsRecord& f = ctx_.doc.Data.OptionSettings.FleetSyncSettings;
         const int index = lists_[list]->currentIndex();
         if (index < 0) return;
         switch (list) {
@@ -175,13 +174,13 @@ void FrmFleetSync::StoreList(int list) {
 }
 
 QString FrmFleetSync::StoreCell(int row, int col, const QString& text) {
-    OptionSettingsRecord& settings = ctx_.Doc.Data.OptionSettings;
+    OptionSettingsRecord& settings = ctx_.doc.Data.OptionSettings;
     const FleetColumn column = ColumnOf(col);
     RunTrapped(*ctx_.prompter, "FrmFleetSync_Text1_LostFocus", [&] {
         if (const auto value = FleetBoxValue(column, Std(text))) {
             StoreFleetListCell(settings, row, column, *value);
         } else {
-            ctx_.prompter->Show(Text(ctx_, msg::InvalidData), Icon::Critical);
+            ctx_.prompter->Show(Text(ctx_.settings, msg::InvalidData), Icon::Critical);
         }
     });
     return Qs(FleetCellText(column, FleetListValue(settings, row, column), Std(Tr(ctx_, fleettext::All))));

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "base/ui/pending_edit_committer.h"
+#include "features/feature_window_context.h"
 #include "features/fleet_sync_rules.h"
 
 class QCheckBox;
@@ -18,10 +19,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-
-namespace zb {
-struct AppContext;
-}
 
 namespace zb::ui {
 
@@ -32,7 +29,7 @@ class FrmFleetSync : public QWidget, public PendingEditCommitter {
 public:
     static constexpr int kListCount = 5;
 
-    explicit FrmFleetSync(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmFleetSync(const FeatureWindowContext& ctx, QWidget* parent = nullptr);
 
     // The fleet-list cell being edited stores what its box holds.
     void CommitPendingEdits() override;
@@ -49,7 +46,7 @@ private:
     void StoreList(int list);
     QString StoreCell(int row, int col, const QString& text);
 
-    AppContext& ctx_;
+    FeatureWindowContext ctx_;
     QTabWidget* tabs_ = nullptr;
     std::array<QComboBox*, kListCount> lists_{};
     std::array<QLabel*, kListCount> labels_{};

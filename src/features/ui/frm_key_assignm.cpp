@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
@@ -19,14 +18,14 @@
 namespace zb::ui {
 namespace {
 
-int16_t& KeyCode(AppContext& ctx, int key) {
-    auto& keys = ctx.Doc.Data.OptionSettings.KeyAssignment;
+int16_t& KeyCode(Codeplug& doc, int key) {
+    auto& keys = doc.Data.OptionSettings.KeyAssignment;
     return key == 0 ? keys.Pf1Function : keys.Pf2Function;
 }
 
 }  // namespace
 
-FrmKeyAssignm::FrmKeyAssignm(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmKeyAssignm::FrmKeyAssignm(const FeatureWindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmKeyAssignm");
     auto* grid = new QGridLayout;
     for (int k = 0; k < 2; ++k) {
@@ -77,13 +76,13 @@ void FrmKeyAssignm::ApplyLanguage() {
 void FrmKeyAssignm::ShowData() {
     for (int k = 0; k < 2; ++k) {
         const QSignalBlocker quiet(lists_[k]);
-        lists_[k]->setCurrentIndex(KeyPickPosition(KeyCode(ctx_, k)).value_or(-1));
+        lists_[k]->setCurrentIndex(KeyPickPosition(KeyCode(ctx_.doc, k)).value_or(-1));
     }
 }
 
 void FrmKeyAssignm::StoreChoice(int key) {
     RunTrapped(*ctx_.prompter, "FrmKeyAssignm_Combo1_Click", [&] {
-        if (const auto code = KeyCodeOfPosition(lists_[key]->currentIndex())) KeyCode(ctx_, key) = *code;
+        if (const auto code = KeyCodeOfPosition(lists_[key]->currentIndex())) KeyCode(ctx_.doc, key) = *code;
     });
 }
 

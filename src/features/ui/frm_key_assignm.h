@@ -9,20 +9,18 @@
 #include <QWidget>
 #include <array>
 
+#include "features/feature_window_context.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
-
-namespace zb {
-struct AppContext;
-}
 
 namespace zb::ui {
 
 class FrmKeyAssignm : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmKeyAssignm(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmKeyAssignm(const FeatureWindowContext& ctx, QWidget* parent = nullptr);
 
     void ApplyLanguage();
 
@@ -33,7 +31,7 @@ private:
     void ShowData();
     void StoreChoice(int key);
 
-    AppContext& ctx_;
+    FeatureWindowContext ctx_;
     std::array<QComboBox*, 2> lists_{};
     std::array<QLabel*, 2> labels_{};
     QPushButton* close_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/ui_layout.h"
@@ -82,7 +81,7 @@ std::string BoxByte(const QLineEdit* box) {
 
 }  // namespace
 
-FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmOptFeatures::FrmOptFeatures(const FeatureWindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmOptFeatures");
     BuildControls();
     ApplyLanguage();
@@ -201,7 +200,7 @@ void FrmOptFeatures::FillLists() {
 }
 
 void FrmOptFeatures::ShowRecords() {
-    const CodeplugData& data = ctx_.Doc.Data;
+    const CodeplugData& data = ctx_.doc.Data;
     for (int n = 0; n < kOptionListCount; ++n) {
         const QSignalBlocker block(lists_[n]);
         lists_[n]->setCurrentIndex(ShownListPosition(data, n));
@@ -235,7 +234,7 @@ void FrmOptFeatures::SaveOptFeat(int control) {
     } else {
         return;
     }
-    zb::SaveOptFeat(ctx_.Doc.Data, control, state);
+    zb::SaveOptFeat(ctx_.doc.Data, control, state);
     // The rules may have changed other fields (battery pair, Rx NC / NrBypass, box 100) and
     // the enable states; show everything as stored.
     ShowRecords();
@@ -244,7 +243,7 @@ void FrmOptFeatures::SaveOptFeat(int control) {
 void FrmOptFeatures::PowerOnTextEdited() {
     std::array<std::string, kPowerOnTextLength> boxes;
     for (int k = 0; k < kPowerOnTextLength; ++k) boxes[k] = BoxByte(powerOnBoxes_[k]);
-    StorePowerOnText(ctx_.Doc.Data.OptionSettings.OptionFeatures.PowerOnText, boxes);
+    StorePowerOnText(ctx_.doc.Data.OptionSettings.OptionFeatures.PowerOnText, boxes);
 }
 
 void FrmOptFeatures::CloseWindow() {
@@ -255,6 +254,6 @@ void FrmOptFeatures::CloseWindow() {
     }
 }
 
-QWidget* CreateOptionFeaturesWindow(AppContext& ctx) { return new FrmOptFeatures(ctx); }
+QWidget* CreateOptionFeaturesWindow(const FeatureWindowContext& ctx) { return new FrmOptFeatures(ctx); }
 
 }  // namespace zb

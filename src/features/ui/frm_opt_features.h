@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "features/feature_window_context.h"
 #include "features/option_features_rules.h"
 
 class QCheckBox;
@@ -15,13 +16,11 @@ class QPushButton;
 
 namespace zb {
 
-struct AppContext;
-
 class FrmOptFeatures : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmOptFeatures(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmOptFeatures(const FeatureWindowContext& ctx, QWidget* parent = nullptr);
 
     void ApplyLanguage();
     // Fills the lists again and shows the records again (after the document changed).
@@ -36,7 +35,7 @@ private:
     void PowerOnTextEdited();
     void CloseWindow();
 
-    AppContext& ctx_;
+    FeatureWindowContext ctx_;
     std::array<QComboBox*, kOptionListCount> lists_{};
     std::array<QLabel*, kOptionListCount> captions_{};
     std::array<QCheckBox*, kOptionCheckCount> checks_{};

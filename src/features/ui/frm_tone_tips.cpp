@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/file_util.h"
 #include "base/messages.h"
 #include "base/ui/ui_text.h"
@@ -77,12 +76,19 @@ void ShowItem(QComboBox* list, int item) {
 
 }  // namespace
 
-FrmToneTips::FrmToneTips(AppContext& ctx, QWidget* parent)
-    : FrmToneTips(ctx, std::make_unique<QtTimerFactory>(), MakeSystemToneOutput(), parent) {}
+FrmToneTips::FrmToneTips(const FeatureWindowContext& ctx, ChannelViews*& channelViews,
+                         QWidget* parent)
+    : FrmToneTips(ctx, channelViews, std::make_unique<QtTimerFactory>(), MakeSystemToneOutput(),
+                  parent) {}
 
-FrmToneTips::FrmToneTips(AppContext& ctx, std::unique_ptr<TimerFactory> timers,
-                         std::unique_ptr<ToneOutput> output, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), timers_(std::move(timers)), output_(std::move(output)) {
+FrmToneTips::FrmToneTips(const FeatureWindowContext& ctx, ChannelViews*& channelViews,
+                         std::unique_ptr<TimerFactory> timers, std::unique_ptr<ToneOutput> output,
+                         QWidget* parent)
+    : QWidget(parent),
+      ctx_(ctx),
+      channelViews_(channelViews),
+      timers_(std::move(timers)),
+      output_(std::move(output)) {
     setObjectName("FrmToneTips");
     player_ = std::make_unique<TonePlayer>(*timers_, *output_);
     player_->onFinished = [this] { playButton_->setEnabled(true); };
@@ -219,7 +225,7 @@ void FrmToneTips::FillLists() {
 }
 
 const RogerBeepRecord& FrmToneTips::CurrentBeep() const {
-    return ctx_.Doc.Data.RogerBeepTones[current_ - 1];
+    return ctx_.doc.Data.RogerBeepTones[current_ - 1];
 }
 
 void FrmToneTips::ShowSequence() {
@@ -243,19 +249,19 @@ void FrmToneTips::TabChanged(int index) {
 }
 
 void FrmToneTips::RepeatChosen(int item) {
-    if (!ChooseRecycleTimes(ctx_, current_, item))
+    if (!ChooseRecycleTimes(ctx_.doc, *channelViews_, current_, item))
         ShowItem(repeatList_, ShownTimeOrRepeatItem(CurrentBeep().RecycleTimes, kRepeatItems));
 }
 
-void FrmToneTips::PauseChosen(int item) { ChooseInterTime(ctx_, current_, item); }
+void FrmToneTips::PauseChosen(int item) { ChooseInterTime(ctx_.doc, current_, item); }
 
 void FrmToneTips::FrequencyChosen(int tone, int item) {
-    ChooseToneFrequency(ctx_, current_, tone, item);
+    ChooseToneFrequency(ctx_.doc, current_, tone, item);
     RedrawGraph();
 }
 
 void FrmToneTips::LengthChosen(int tone, int item) {
-    if (!ChooseToneLength(ctx_, current_, tone, item)) {
+    if (!ChooseToneLength(ctx_.doc, *channelViews_, current_, tone, item)) {
         const int stored = CurrentBeep().Tone[tone - 1].ToneLength;
         ShowItem(lengthLists_[tone - 1], ShownTimeOrRepeatItem(stored, kTimeItems));
         return;
@@ -267,7 +273,7 @@ void FrmToneTips::Play() {
     if (!CanPlay(CurrentBeep())) return;
     if (!output_->HasDevice()) {
         // Nothing would be heard: say so once, then play silently as before.
-        if (!toldNoDevice_) ctx_.prompter->Show(Text(ctx_, kNoSoundDevice), Icon::Information);
+        if (!toldNoDevice_) ctx_.prompter->Show(Text(ctx_.settings, kNoSoundDevice), Icon::Information);
         toldNoDevice_ = true;
     }
     playButton_->setEnabled(false);
@@ -294,7 +300,7 @@ void FrmToneTips::ExportWav() {
     std::string reason;
     if (!WriteFileAtomically(file, std::string(wav.begin(), wav.end()), &reason)) {
         Message m;
-        m.text = Text(ctx_, msg::FileError);
+        m.text = Text(ctx_.settings, msg::FileError);
         m.icon = Icon::Critical;
         m.detail = file + ": " + reason;
         ctx_.prompter->Ask(m);
@@ -314,6 +320,8 @@ void FrmToneTips::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-QWidget* CreateRogerBeepWindow(AppContext& ctx) { return new FrmToneTips(ctx); }
+QWidget* CreateRogerBeepWindow(const FeatureWindowContext& ctx, ChannelViews*& channelViews) {
+    return new FrmToneTips(ctx, channelViews);
+}
 
 }  // namespace zb

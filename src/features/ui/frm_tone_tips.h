@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "base/timer.h"
+#include "channels/channel_views.h"
+#include "features/feature_window_context.h"
 #include "features/tone_player.h"
 
 class QComboBox;
@@ -17,18 +19,20 @@ class QTabBar;
 
 namespace zb {
 
-struct AppContext;
 class ToneGraphView;
 
 class FrmToneTips : public QWidget {
     Q_OBJECT
 
 public:
-    // Plays on QTimer and the default audio output.
-    explicit FrmToneTips(AppContext& ctx, QWidget* parent = nullptr);
+    // Plays on QTimer and the default audio output. A change of the usable sequences is told to
+    // the channel table through channelViews, the program's pointer to the channel windows.
+    FrmToneTips(const FeatureWindowContext& ctx, ChannelViews*& channelViews,
+                QWidget* parent = nullptr);
     // Plays on the given timers and output (tests).
-    FrmToneTips(AppContext& ctx, std::unique_ptr<TimerFactory> timers,
-                std::unique_ptr<ToneOutput> output, QWidget* parent = nullptr);
+    FrmToneTips(const FeatureWindowContext& ctx, ChannelViews*& channelViews,
+                std::unique_ptr<TimerFactory> timers, std::unique_ptr<ToneOutput> output,
+                QWidget* parent = nullptr);
     ~FrmToneTips() override;
 
     void ApplyLanguage();
@@ -58,7 +62,8 @@ private:
     void ExportWav();
     void CloseWindow();
 
-    AppContext& ctx_;
+    FeatureWindowContext ctx_;
+    ChannelViews*& channelViews_;
     int current_ = 1;  // the sequence on the selected tab, 1..8
 
     std::unique_ptr<TimerFactory> timers_;

@@ -4,8 +4,8 @@
 class QWidget;
 
 namespace zb {
-struct AppContext;
-QWidget* CreateOptionFeaturesWindow(AppContext& ctx);
+struct FeatureWindowContext;
+QWidget* CreateOptionFeaturesWindow(const FeatureWindowContext& ctx);
 }  // namespace zb
 
 using zb::CreateOptionFeaturesWindow;

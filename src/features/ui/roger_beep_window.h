@@ -4,8 +4,11 @@
 class QWidget;
 
 namespace zb {
-struct AppContext;
-QWidget* CreateRogerBeepWindow(AppContext& ctx);
+class ChannelViews;
+struct FeatureWindowContext;
+// channelViews: the program's pointer to the channel windows, read whenever a change of a
+// sequence is told to an open channel table.
+QWidget* CreateRogerBeepWindow(const FeatureWindowContext& ctx, ChannelViews*& channelViews);
 }  // namespace zb
 
 using zb::CreateRogerBeepWindow;
