@@ -36,7 +36,11 @@ struct ServiceWindowFixture : ::testing::Test {
 
     template <class W>
     W* Open() {
-        auto* made = new W(ctx);
+        return Open(new W(ctx));
+    }
+    // Shows a window the test made itself.
+    template <class W>
+    W* Open(W* made) {
         window.reset(made);
         window->show();
         window->activateWindow();

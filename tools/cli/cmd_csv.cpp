@@ -2,6 +2,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/channels_wiring.h"
 #include "base/file_util.h"
 #include "channels/channel_csv.h"
 #include "cli_outputs.h"
@@ -64,7 +65,7 @@ int RunExport(const std::vector<std::string>& words) {
     auto s = StartSession(args);
     if (!s) return 2;
     if (!GuardedLoad(s->ctx, args.positional()[0])) return 1;
-    const CsvExport out = ExportChannelsCsv(s->ctx, group);
+    const CsvExport out = ExportChannelsCsv(s->ctx.Doc, s->ctx.identity, *s->ctx.prompter, group);
     std::string reason;
     if (toStandardOutput) {
         std::cout << out.text << std::flush;
@@ -100,22 +101,23 @@ int RunImport(const std::vector<std::string>& words) {
     if (!s) return 2;
     int unread = 0;
     if (!GuardedLoad(s->ctx, path, &unread)) return 1;
-    const CsvImportPlan plan = PlanCsvImport(s->ctx, *text, *group, args.Flag("--replace"));
+    const CsvImportPlan plan = PlanCsvImport(s->ctx.Doc, s->ctx.identity, s->ctx.settings, *text, *group,
+                                               args.Flag("--replace"));
     const bool accepted = plan.CanApply() && (plan.refused.empty() || args.Flag("--skip-bad"));
     const bool dryRun = args.Flag("--dry-run");
     if (!accepted || dryRun) {
-        std::cout << CsvImportReport(s->ctx, plan, false, dryRun && accepted);
+        std::cout << CsvImportReport(s->ctx.settings, plan, false, dryRun && accepted);
         if (plan.CanApply() && !accepted) std::cerr << Say(txt::SkipBadHint) << "\n";
         return accepted ? 0 : 1;
     }
     if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const Codeplug before = s->ctx.Doc;
-    ApplyCsvImport(s->ctx, plan);
+    ApplyCsvImport(ChannelEditContextOf(s->ctx), plan);
     if (!SaveFiles(s->ctx, path)) {
-        std::cout << CsvImportReport(s->ctx, plan, false);
+        std::cout << CsvImportReport(s->ctx.settings, plan, false);
         return 1;
     }
-    std::cout << CsvImportReport(s->ctx, plan, true);
+    std::cout << CsvImportReport(s->ctx.settings, plan, true);
     NoteFileOnlyChanges(before, s->ctx.Doc);
     return 0;
 }

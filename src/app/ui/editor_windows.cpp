@@ -1,5 +1,6 @@
 #include "app/ui/editor_windows.h"
 
+#include "app/channels_wiring.h"
 #include "app/main_commands.h"
 #include "app/ui/child_window_factory.h"
 #include "channels/ui/channel_table_window.h"
@@ -17,14 +18,15 @@ namespace zb::ui {
 
 void RegisterEditorWindows(ChildWindowFactory& factory) {
     factory.Register(
-        kChannelTableKey, [](AppContext& c) { return new frmCommChInfo(c); },
+        kChannelTableKey, [](AppContext& c) { return new frmCommChInfo(ChannelWindowContextOf(c)); },
         [](QWidget* w) {
             if (auto* table = qobject_cast<frmCommChInfo*>(w)) table->CommitPendingEdit();
         });
     factory.Register(kOptFeaturesKey, [](AppContext& c) { return CreateOptionFeaturesWindow(c); });
     factory.Register(kToneTipsKey, [](AppContext& c) { return CreateRogerBeepWindow(c); });
-    factory.Register(kScanInfoKey, [](AppContext& c) { return new FrmScanInfo(c); });
-    factory.Register(kResetModeKey, [](AppContext& c) { return new FrmResetMode(c); });
+    factory.Register(kScanInfoKey, [](AppContext& c) { return new FrmScanInfo(c.Doc, c.settings); });
+    factory.Register(kResetModeKey,
+                     [](AppContext& c) { return new FrmResetMode(c.Doc, c.settings, c.prompter); });
     factory.Register(kEmbMsgKey, [](AppContext& c) { return new FrmEmbMsg(c); });
     factory.Register(kKeyAssignmKey, [](AppContext& c) { return new FrmKeyAssignm(c); });
     factory.Register(kDtmfKey, [](AppContext& c) { return new FrmDTMF(c); });
