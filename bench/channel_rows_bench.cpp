@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "channels/channel_csv.h"
 #include "channels/channel_edit.h"
@@ -19,7 +20,7 @@ std::unique_ptr<zb::AppContext> TwoFullGroups() {
     for (int g = 0; g < 2; ++g) {
         ctx->Doc.Data.Groups[g].Valid = 1;
         for (int ch = 1; ch <= zb::kChannelsPerGroup; ++ch) {
-            zb::AddChannel(*ctx, ch, g, zb::FormatFreqHz(29'500'000 - ch * 5'000 - g * 300'000));
+            zb::AddChannel(ctx->Doc, ctx->identity, ch, g, zb::FormatFreqHz(29'500'000 - ch * 5'000 - g * 300'000));
             zb::ChannelRecord& c = ctx->Doc.Channels[ch - 1][g];
             c.DecTone = static_cast<int16_t>(ch * 6);
             c.EncTone = static_cast<int16_t>(ch * 3);
@@ -35,11 +36,11 @@ void BM_PasteFortyRows(benchmark::State& state) {
     auto ctx = TwoFullGroups();
     std::vector<int> rows;
     for (int ch = 1; ch <= zb::kChannelsPerGroup; ++ch) rows.push_back(ch);
-    const std::string text = zb::CopyChannelRows(*ctx, 1, rows);
+    const std::string text = zb::CopyChannelRows(ctx->Doc, ctx->identity, *ctx->prompter, 1, rows);
     for (auto _ : state) {
-        const zb::CsvImportPlan plan = zb::PlanRowPaste(*ctx, text, 0, 1);
+        const zb::CsvImportPlan plan = zb::PlanRowPaste(ctx->Doc, ctx->identity, ctx->settings, text, 0, 1);
         if (plan.accepted.size() != 40) state.SkipWithError("not 40 rows");
-        zb::ApplyCsvImport(*ctx, plan);
+        zb::ApplyCsvImport(zb::ChannelEditContextOf(*ctx), plan);
         benchmark::ClobberMemory();
     }
 }
@@ -52,7 +53,7 @@ void BM_SortFullGroup(benchmark::State& state) {
         state.PauseTiming();
         ctx->Doc = unsorted;
         state.ResumeTiming();
-        if (!zb::SortChannelsByRx(*ctx, 0).changed) state.SkipWithError("nothing sorted");
+        if (!zb::SortChannelsByRx(zb::ChannelEditContextOf(*ctx), 0).changed) state.SkipWithError("nothing sorted");
         benchmark::ClobberMemory();
     }
 }

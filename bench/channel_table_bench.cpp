@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_rows.h"
@@ -21,10 +22,10 @@ void BM_SetGridDataFullGroup(benchmark::State& state) {
     ctx.Doc.Data.RogerBeepTones[0].RecycleTimes = 1;
     ctx.Doc.Data.RogerBeepTones[0].Tone[0] = {100, 10};
     for (int ch = 1; ch <= 40; ++ch) {
-        zb::AddChannel(ctx, ch, 0, zb::FormatFreqHz(28'100'000 + ch * 5'000));
+        zb::AddChannel(ctx.Doc, ctx.identity, ch, 0, zb::FormatFreqHz(28'100'000 + ch * 5'000));
         ctx.Doc.Channels[ch - 1][0].DecTone = static_cast<int16_t>(ch * 6);
     }
-    zb::frmCommChInfo window(ctx);
+    zb::frmCommChInfo window(zb::ChannelWindowContextOf(ctx));
     ctx.channelViews = &window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -47,15 +48,15 @@ void RowCommandInTable(benchmark::State& state, zb::RowCommand command) {
     for (int g = 0; g < 2; ++g) {
         ctx.Doc.Data.Groups[g].Valid = 1;
         for (int ch = 1; ch <= 40; ++ch)
-            zb::AddChannel(ctx, ch, g, zb::FormatFreqHz(29'500'000 - ch * 5'000 - g * 300'000));
+            zb::AddChannel(ctx.Doc, ctx.identity, ch, g, zb::FormatFreqHz(29'500'000 - ch * 5'000 - g * 300'000));
     }
     ctx.Doc.Data.RogerBeepTones[0].RecycleTimes = 1;
     ctx.Doc.Data.RogerBeepTones[0].Tone[0] = {100, 10};
     std::vector<int> rows;
     for (int ch = 1; ch <= 40; ++ch) rows.push_back(ch);
-    QApplication::clipboard()->setText(QString::fromStdString(zb::CopyChannelRows(ctx, 1, rows)));
+    QApplication::clipboard()->setText(QString::fromStdString(zb::CopyChannelRows(ctx.Doc, ctx.identity, *ctx.prompter, 1, rows)));
     const zb::Codeplug start = ctx.Doc;
-    zb::frmCommChInfo window(ctx);
+    zb::frmCommChInfo window(zb::ChannelWindowContextOf(ctx));
     ctx.channelViews = &window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

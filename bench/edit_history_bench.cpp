@@ -19,7 +19,7 @@ std::unique_ptr<zb::AppContext> FullDocument() {
         ctx->Doc.Data.Groups[g].Valid = 1;
         ctx->Doc.Data.Groups[g].Name.Set("BAND" + std::to_string(g + 1));
         for (int ch = 1; ch <= zb::kChannelsPerGroup; ++ch)
-            zb::AddChannel(*ctx, ch, g, zb::FormatFreqHz(28'100'000 + ch * 5'000));
+            zb::AddChannel(ctx->Doc, ctx->identity, ch, g, zb::FormatFreqHz(28'100'000 + ch * 5'000));
     }
     return ctx;
 }

@@ -32,7 +32,7 @@ void BM_UndoWithOpenWindows(benchmark::State& state) {
     }
     ctx.Doc.Data.CurrentGroup = 0;
     for (int ch = 1; ch <= zb::kChannelsPerGroup; ++ch)
-        zb::AddChannel(ctx, ch, 0, zb::FormatFreqHz(28'100'000 + ch * 5'000));
+        zb::AddChannel(ctx.Doc, ctx.identity, ch, 0, zb::FormatFreqHz(28'100'000 + ch * 5'000));
     main.NoteEdits();
     if (state.range(0) != 0) main.ShowChild(zb::kOptFeaturesKey);
     main.ShowChild(zb::kChannelTableKey);

@@ -137,7 +137,7 @@ PrintDocument BuildFullListing(const AppContext& ctx) {
     }
     doc.tables.push_back(std::move(vfo));
 
-    doc.tables.push_back(SettingsTable(ctx, Say(ctx, kResetModeCaption), ResetSelectionTexts(ctx, lang)));
+    doc.tables.push_back(SettingsTable(ctx, Say(ctx, kResetModeCaption), ResetSelectionTexts(ctx.Doc, lang)));
     doc.tables.push_back(SettingsTable(ctx, Say(ctx, kOptFeaturesCaption), OptionFeatureTexts(data, lang)));
 
     RogerBeepTexts beeps = RogerBeepTableTexts(data, lang);

@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/channel_edit.h"
+#include "channels/channel_edit_context.h"
 #include "channels/csv_reader.h"
 #include "channels/csv_texts.h"
 #include "channels/freq_rules.h"
@@ -73,8 +75,9 @@ std::optional<int> ParseInt(std::string_view text) {
     return v;
 }
 
-std::string Txt(const AppContext& ctx, const TextTable& t, const std::vector<std::string>& v = {}) {
-    return csvtext::FillText(Text(ctx, t), v);
+std::string Txt(const Settings& settings, const TextTable& t,
+                const std::vector<std::string>& v = {}) {
+    return csvtext::FillText(Text(settings, t), v);
 }
 
 // ---- tones -------------------------------------------------------------------------------
@@ -163,15 +166,16 @@ ToneColumns ToneColumnsOf(int enc, int dec) {
     return t;
 }
 
-int64_t StoredHz(AppContext& ctx, const FixedText<8>& stored) {
-    auto f = ParseFreq(StoredToFreqText(ctx, CleanText(stored)));
+int64_t StoredHz(const Identity& identity, Prompter& prompter, const FixedText<8>& stored) {
+    auto f = ParseFreq(StoredToFreqText(identity, prompter, CleanText(stored)));
     return f ? f->RoundedHz() : 0;
 }
 
-std::vector<std::string> ExportRow(AppContext& ctx, const ChannelRecord& c, int location,
+std::vector<std::string> ExportRow(const Identity& identity, Prompter& prompter,
+                                   const ChannelRecord& c, int location,
                                    const std::string& comment) {
-    const int64_t rx = StoredHz(ctx, c.RxFreq);
-    int64_t tx = StoredHz(ctx, c.TxFreq);
+    const int64_t rx = StoredHz(identity, prompter, c.RxFreq);
+    int64_t tx = StoredHz(identity, prompter, c.TxFreq);
     if (tx == 0) tx = rx;  // no transmit frequency transmits on the receive one
     const ToneColumns t = ToneColumnsOf(c.EncTone, c.DecTone);
     std::map<std::string, std::string> v = {
@@ -237,20 +241,20 @@ struct RowCheck {
 
 class RowReader {
 public:
-    RowReader(const AppContext& ctx, const Header& header, int band)
-        : ctx_(ctx), header_(header), band_(band) {}
+    RowReader(const Identity& identity, const Settings& settings, const Header& header, int band)
+        : identity_(identity), settings_(settings), header_(header), band_(band) {}
 
     // Fills c from the row; returns the reason of a refusal (empty when taken).
     std::string Read(const CsvRow& row, CsvChannel& c, std::vector<std::string>& notes) const {
-        if (row.damaged) return Damaged(Txt(ctx_, csvtext::BadQuotes));
+        if (row.damaged) return Damaged(Txt(settings_, csvtext::BadQuotes));
         const std::string freqText = header_.Cell(row, "Frequency");
-        if (freqText.empty()) return Damaged(Txt(ctx_, csvtext::NoFrequency));
+        if (freqText.empty()) return Damaged(Txt(settings_, csvtext::NoFrequency));
         auto rx = ParseFreq(freqText);
         if (!rx) return BadValue("Frequency", freqText);
 
         const std::string duplex = Lower(header_.Cell(row, "Duplex"));
         const std::string offsetText = header_.Cell(row, "Offset");
-        if (duplex == "off") return Txt(ctx_, csvtext::DuplexOff);
+        if (duplex == "off") return Txt(settings_, csvtext::DuplexOff);
         if (duplex != "" && duplex != "+" && duplex != "-" && duplex != "split")
             return BadValue("Duplex", header_.Cell(row, "Duplex"));
         std::optional<FreqValue> tx = rx;
@@ -266,9 +270,9 @@ public:
                 tx = FreqValue{rx->wholeHz + (duplex == "+" ? shift : -shift), rx->rest};
             }
         }
-        auto rxHz = FreqInBand(ctx_, *rx, band_);
+        auto rxHz = FreqInBand(identity_, *rx, band_);
         if (!rxHz) return OutOfBand(csvtext::RxOutOfBand, freqText);
-        auto txHz = FreqInBand(ctx_, *tx, band_);
+        auto txHz = FreqInBand(identity_, *tx, band_);
         if (!txHz) return OutOfBand(csvtext::TxOutOfBand, FormatFreqHz(tx->wholeHz));
         NoteSnap(csvtext::RxWord, *rx, *rxHz, notes);
         if (duplex != "") NoteSnap(csvtext::TxWord, *tx, *txHz, notes);  // else it is rx again
@@ -293,26 +297,29 @@ public:
     }
 
 private:
-    const AppContext& ctx_;
+    const Identity& identity_;
+    const Settings& settings_;
     const Header& header_;
     int band_;
 
     std::string Damaged(const std::string& detail) const {
-        return Txt(ctx_, csvtext::Damaged, {detail});
+        return Txt(settings_, csvtext::Damaged, {detail});
     }
     std::string BadValue(const std::string& column, const std::string& value) const {
-        return Damaged(Txt(ctx_, csvtext::BadValue, {column, value}));
+        return Damaged(Txt(settings_, csvtext::BadValue, {column, value}));
     }
     std::string OutOfBand(const TextTable& t, const std::string& freq) const {
-        return Txt(ctx_, t, {freq, FormatFreqHz(BandLowHz(ctx_, band_)),
-                             FormatFreqHz(BandHighHz(ctx_, band_))});
+        return Txt(settings_, t,
+                   {freq, FormatFreqHz(BandLowHz(identity_, band_)),
+                    FormatFreqHz(BandHighHz(identity_, band_))});
     }
     void NoteSnap(const TextTable& word, const FreqValue& given, int64_t taken,
                   std::vector<std::string>& notes) const {
         if (given.rest == FreqValue::Rest::None && given.wholeHz == taken) return;
         std::string text = FormatFreqHz(given.wholeHz);
         if (given.rest != FreqValue::Rest::None) text += "...";
-        notes.push_back(Txt(ctx_, csvtext::Snapped, {Text(ctx_, word), text, FormatFreqHz(taken)}));
+        notes.push_back(
+            Txt(settings_, csvtext::Snapped, {Text(settings_, word), text, FormatFreqHz(taken)}));
     }
 
     // One side's tone: CTCSS from a tone column, or DCS from a code column and polarity letter.
@@ -321,7 +328,8 @@ private:
         switch (CtcssIndex(text, index)) {
             case ToneResult::Ok: return {};
             case ToneResult::NotANumber: return BadValue(column, text);
-            case ToneResult::NotInRadio: return Txt(ctx_, csvtext::NoSuchTone, {"CTCSS", text});
+            case ToneResult::NotInRadio:
+                return Txt(settings_, csvtext::NoSuchTone, {"CTCSS", text});
         }
         return {};
     }
@@ -331,7 +339,8 @@ private:
         switch (DcsIndex(text, polarity, index)) {
             case ToneResult::Ok: return {};
             case ToneResult::NotANumber: return BadValue(column, text);
-            case ToneResult::NotInRadio: return Txt(ctx_, csvtext::NoSuchCode, {"DTCS", text});
+            case ToneResult::NotInRadio:
+                return Txt(settings_, csvtext::NoSuchCode, {"DTCS", text});
         }
         return {};
     }
@@ -380,22 +389,23 @@ private:
 };
 
 // The group's name as the export's Comment (UTF-8).
-std::string GroupComment(const AppContext& ctx, int group) {
-    const std::string name = CleanText(ctx.Doc.Data.Groups[group].Name);
+std::string GroupComment(const Codeplug& doc, int group) {
+    const std::string name = CleanText(doc.Data.Groups[group].Name);
     return GbkToUtf8(std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()));
 }
 
 // The used channels of a group in channel-number order.
-std::vector<const ChannelRecord*> ChannelsByNumber(const AppContext& ctx, int group) {
+std::vector<const ChannelRecord*> ChannelsByNumber(const Codeplug& doc, int group) {
     std::vector<const ChannelRecord*> channels;
-    for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) channels.push_back(&ctx.Doc.Channels[j][group]);
+    for (int j = 0; j < UsedChannels(doc.Data, group); ++j)
+        channels.push_back(&doc.Channels[j][group]);
     std::sort(channels.begin(), channels.end(),
               [](const ChannelRecord* a, const ChannelRecord* b) { return a->ChNo < b->ChNo; });
     return channels;
 }
 
-std::string LinePrefix(const AppContext& ctx, int line) {
-    return Txt(ctx, csvtext::LinePrefix, {std::to_string(line)});
+std::string LinePrefix(const Settings& settings, int line) {
+    return Txt(settings, csvtext::LinePrefix, {std::to_string(line)});
 }
 
 }  // namespace
@@ -413,27 +423,30 @@ bool IsCsvColumnName(std::string_view name) {
     return false;
 }
 
-std::vector<std::vector<std::string>> ExportChannelFields(AppContext& ctx, int group,
+std::vector<std::vector<std::string>> ExportChannelFields(const Codeplug& doc,
+                                                          const Identity& identity,
+                                                          Prompter& prompter, int group,
                                                           const std::vector<int>& chNos) {
     std::vector<std::vector<std::string>> rows;
     if (group < 0 || group >= kGroupCount) return rows;
-    for (const ChannelRecord* c : ChannelsByNumber(ctx, group)) {
+    for (const ChannelRecord* c : ChannelsByNumber(doc, group)) {
         if (std::find(chNos.begin(), chNos.end(), c->ChNo) == chNos.end()) continue;
-        rows.push_back(ExportRow(ctx, *c, c->ChNo, GroupComment(ctx, group)));
+        rows.push_back(ExportRow(identity, prompter, *c, c->ChNo, GroupComment(doc, group)));
     }
     return rows;
 }
 
-CsvExport ExportChannelsCsv(AppContext& ctx, int group) {
+CsvExport ExportChannelsCsv(const Codeplug& doc, const Identity& identity, Prompter& prompter,
+                            int group) {
     CsvExport out;
     out.text = CsvLine(CsvColumnNames());
     const int first = group == kCsvAllGroups ? 0 : group;
     const int last = group == kCsvAllGroups ? kGroupCount - 1 : group;
     for (int g = first; g <= last; ++g) {
-        const std::string comment = GroupComment(ctx, g);
-        for (const ChannelRecord* c : ChannelsByNumber(ctx, g)) {
+        const std::string comment = GroupComment(doc, g);
+        for (const ChannelRecord* c : ChannelsByNumber(doc, g)) {
             const int location = (group == kCsvAllGroups ? g * kChannelsPerGroup : 0) + c->ChNo;
-            out.text += CsvLine(ExportRow(ctx, *c, location, comment));
+            out.text += CsvLine(ExportRow(identity, prompter, *c, location, comment));
             ++out.rows;
         }
     }
@@ -444,9 +457,9 @@ namespace {
 
 // What a file that is no channel list holds instead: NUL bytes, or its first line (control
 // characters as \xNN, cut after 60 bytes).
-std::string WhatWasFound(const AppContext& ctx, std::string_view input) {
+std::string WhatWasFound(const Settings& settings, std::string_view input) {
     const std::string text = CsvTextAsUtf8(input);
-    if (text.find('\0') != std::string::npos) return Txt(ctx, csvtext::NulBytes);
+    if (text.find('\0') != std::string::npos) return Txt(settings, csvtext::NulBytes);
     std::string line = text.substr(0, text.find_first_of("\r\n"));
     if (line.size() > 60) {
         std::size_t cut = 60;
@@ -462,33 +475,36 @@ std::string WhatWasFound(const AppContext& ctx, std::string_view input) {
         static constexpr char kHex[] = "0123456789ABCDEF";
         shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF];
     }
-    return Txt(ctx, csvtext::FirstLineHolds, {shown});
+    return Txt(settings, csvtext::FirstLineHolds, {shown});
 }
 
 }  // namespace
 
-CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace) {
-    CsvImportPlan plan = PlanCsvRows(ctx, ReadCsv(text), group, replace);
+CsvImportPlan PlanCsvImport(const Codeplug& doc, const Identity& identity, const Settings& settings,
+                            std::string_view text, int group, bool replace) {
+    CsvImportPlan plan = PlanCsvRows(doc, identity, settings, ReadCsv(text), group, replace);
     // A file that is no channel list at all: say what it holds instead.
-    if (plan.fatal == Txt(ctx, csvtext::NoLocationColumn)) plan.fatal += WhatWasFound(ctx, text);
+    if (plan.fatal == Txt(settings, csvtext::NoLocationColumn))
+        plan.fatal += WhatWasFound(settings, text);
     return plan;
 }
 
-CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int group, bool replace) {
+CsvImportPlan PlanCsvRows(const Codeplug& doc, const Identity& identity, const Settings& settings,
+                          std::vector<CsvRow> rows, int group, bool replace) {
     CsvImportPlan plan;
     plan.group = group;
     plan.replace = replace;
     if (rows.empty()) {
-        plan.fatal = Txt(ctx, csvtext::NoRows);
+        plan.fatal = Txt(settings, csvtext::NoRows);
         return plan;
     }
     const Header header(rows.front().fields);
     if (!header.Has("Location")) {
-        plan.fatal = Txt(ctx, csvtext::NoLocationColumn);
+        plan.fatal = Txt(settings, csvtext::NoLocationColumn);
         return plan;
     }
     if (!header.Has("Frequency")) {
-        plan.fatal = Txt(ctx, csvtext::NoFrequencyColumn);
+        plan.fatal = Txt(settings, csvtext::NoFrequencyColumn);
         return plan;
     }
     for (const std::string& name : rows.front().fields) {
@@ -499,7 +515,7 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
     }
     rows.erase(rows.begin());
     if (rows.empty()) {
-        plan.fatal = Txt(ctx, csvtext::NoRows);
+        plan.fatal = Txt(settings, csvtext::NoRows);
         return plan;
     }
 
@@ -512,12 +528,13 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
     }
     std::set<int> taken;
     if (!replace) {
-        for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) taken.insert(ctx.Doc.Channels[j][group].ChNo);
+        for (int j = 0; j < UsedChannels(doc.Data, group); ++j)
+            taken.insert(doc.Channels[j][group].ChNo);
     }
     std::map<int, int> lineOfChannel;
     int nextFree = 1;
 
-    const RowReader reader(ctx, header, BandOfGroup(group));
+    const RowReader reader(identity, settings, header, BandOfGroup(group));
     for (const CsvRow& row : rows) {
         CsvChannel c;
         c.line = row.line;
@@ -527,27 +544,29 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
             if (byLocation) {
                 c.chNo = *ParseInt(header.Cell(row, "Location"));
                 if (auto it = lineOfChannel.find(c.chNo); it != lineOfChannel.end())
-                    why = Txt(ctx, csvtext::LocationTaken, {std::to_string(c.chNo), std::to_string(it->second)});
+                    why = Txt(settings, csvtext::LocationTaken,
+                              {std::to_string(c.chNo), std::to_string(it->second)});
             } else {
                 while (nextFree <= kChannelsPerGroup && taken.count(nextFree)) ++nextFree;
                 if (nextFree > kChannelsPerGroup) {
-                    why = Txt(ctx, csvtext::NoFreeChannel);
+                    why = Txt(settings, csvtext::NoFreeChannel);
                 } else {
                     c.chNo = nextFree++;
                 }
             }
         }
         if (!why.empty()) {
-            plan.refused.push_back(LinePrefix(ctx, row.line) + why);
+            plan.refused.push_back(LinePrefix(settings, row.line) + why);
             continue;
         }
         lineOfChannel[c.chNo] = row.line;
-        for (const std::string& note : notes) plan.notes.push_back(LinePrefix(ctx, row.line) + note);
+        for (const std::string& note : notes)
+            plan.notes.push_back(LinePrefix(settings, row.line) + note);
         plan.accepted.push_back(c);
     }
     if (replace) {
-        for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) {
-            const int chNo = ctx.Doc.Channels[j][group].ChNo;
+        for (int j = 0; j < UsedChannels(doc.Data, group); ++j) {
+            const int chNo = doc.Channels[j][group].ChNo;
             if (!lineOfChannel.count(chNo)) plan.removed.push_back(chNo);
         }
         std::sort(plan.removed.begin(), plan.removed.end());
@@ -555,11 +574,12 @@ CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int g
     return plan;
 }
 
-void ApplyCsvImport(AppContext& ctx, const CsvImportPlan& plan) {
+void ApplyCsvImport(const ChannelEditContext& ctx, const CsvImportPlan& plan) {
     if (!plan.CanApply() || plan.group < 0 || plan.group >= kGroupCount) return;
     const int g = plan.group;
-    const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
-    ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(g);
+    Codeplug& doc = ctx.doc;
+    const int16_t currentGroup = doc.Data.CurrentGroup;
+    doc.Data.CurrentGroup = static_cast<int16_t>(g);
     std::set<int> given;
     for (const CsvChannel& c : plan.accepted) {
         given.insert(c.chNo);
@@ -579,44 +599,46 @@ void ApplyCsvImport(AppContext& ctx, const CsvImportPlan& plan) {
     if (plan.replace) {
         // The group holds exactly the file's channels: the others go, channels 9 and 19 too
         // (the grid keeps those against a slip of the hand; here the user asked for it).
-        for (int pos = UsedChannels(ctx.Doc.Data, g); pos >= 1; --pos) {
-            const int chNo = ctx.Doc.Channels[pos - 1][g].ChNo;
+        for (int pos = UsedChannels(doc.Data, g); pos >= 1; --pos) {
+            const int chNo = doc.Channels[pos - 1][g].ChNo;
             if (given.count(chNo)) continue;
-            DeleteChannel(ctx, pos, g);
-            if (ctx.channelViews->IsChannelTableOpen() && currentGroup == g) ctx.channelViews->reShowGrid(chNo);
+            DeleteChannel(doc, pos, g);
+            if (ctx.views.IsChannelTableOpen() && currentGroup == g) ctx.views.reShowGrid(chNo);
         }
-        RefreshResetSelection(ctx, false);
+        RefreshResetSelection(doc, ctx.views, false);
     }
-    ctx.Doc.Data.CurrentGroup = currentGroup;
+    doc.Data.CurrentGroup = currentGroup;
 }
 
-std::string CsvImportReport(const AppContext& ctx, const CsvImportPlan& plan, bool applied, bool dryRun) {
-    if (!plan.fatal.empty()) return plan.fatal + "\n" + Txt(ctx, csvtext::NothingChanged) + "\n";
+std::string CsvImportReport(const Settings& settings, const CsvImportPlan& plan, bool applied,
+                            bool dryRun) {
+    if (!plan.fatal.empty())
+        return plan.fatal + "\n" + Txt(settings, csvtext::NothingChanged) + "\n";
     std::string out;
     const std::vector<std::string> count = {std::to_string(plan.accepted.size()), std::to_string(plan.group + 1)};
-    if (applied) out += Txt(ctx, csvtext::Imported, count) + "\n";
-    if (dryRun) out += Txt(ctx, csvtext::WouldImport, count) + "\n";
+    if (applied) out += Txt(settings, csvtext::Imported, count) + "\n";
+    if (dryRun) out += Txt(settings, csvtext::WouldImport, count) + "\n";
     if ((applied || dryRun) && !plan.removed.empty()) {
         std::string numbers;
         for (int n : plan.removed) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
         const std::vector<std::string> removed = {std::to_string(plan.removed.size()), std::to_string(plan.group + 1),
                                                   numbers};
-        out += Txt(ctx, applied ? csvtext::Removed : csvtext::WouldRemove, removed) + "\n";
+        out += Txt(settings, applied ? csvtext::Removed : csvtext::WouldRemove, removed) + "\n";
     }
     if (!plan.refused.empty()) {
-        out += Txt(ctx, csvtext::Refused, {std::to_string(plan.refused.size())}) + "\n";
+        out += Txt(settings, csvtext::Refused, {std::to_string(plan.refused.size())}) + "\n";
         for (const std::string& r : plan.refused) out += "  " + r + "\n";
     }
     if (!plan.notes.empty()) {
-        out += Txt(ctx, csvtext::Notes) + "\n";
+        out += Txt(settings, csvtext::Notes) + "\n";
         for (const std::string& n : plan.notes) out += "  " + n + "\n";
     }
     if (!plan.ignoredColumns.empty()) {
         std::string names;
         for (const std::string& n : plan.ignoredColumns) names += (names.empty() ? "" : ", ") + n;
-        out += Txt(ctx, csvtext::Ignored, {names}) + "\n";
+        out += Txt(settings, csvtext::Ignored, {names}) + "\n";
     }
-    if (!applied) out += Txt(ctx, csvtext::NothingChanged) + "\n";
+    if (!applied) out += Txt(settings, csvtext::NothingChanged) + "\n";
     return out;
 }
 

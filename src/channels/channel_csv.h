@@ -14,7 +14,11 @@
 
 namespace zb {
 
-struct AppContext;
+class Prompter;
+struct ChannelEditContext;
+struct Codeplug;
+struct Identity;
+struct Settings;
 
 // The columns an export writes, in order.
 std::vector<std::string> CsvColumnNames();
@@ -22,8 +26,11 @@ std::vector<std::string> CsvColumnNames();
 bool IsCsvColumnName(std::string_view name);
 
 // The export's fields of the channels chNos of group (0..19) that exist, in channel-number
-// order, Location = channel number.
-std::vector<std::vector<std::string>> ExportChannelFields(AppContext& ctx, int group,
+// order, Location = channel number. A damaged stored frequency is read as the display rules
+// read it, with their message through the prompter.
+std::vector<std::vector<std::string>> ExportChannelFields(const Codeplug& doc,
+                                                          const Identity& identity,
+                                                          Prompter& prompter, int group,
                                                           const std::vector<int>& chNos);
 
 // Every group (0..19) in one file: Location = group x 40 + channel number.
@@ -35,7 +42,8 @@ struct CsvExport {
 };
 
 // The channels of group (0..19), or of every group for kCsvAllGroups, as CSV text (UTF-8, CRLF).
-CsvExport ExportChannelsCsv(AppContext& ctx, int group);
+CsvExport ExportChannelsCsv(const Codeplug& doc, const Identity& identity, Prompter& prompter,
+                            int group);
 
 // One row that will become channel chNo of the group; every field of the channel is given.
 struct CsvChannel {
@@ -70,19 +78,21 @@ struct CsvImportPlan {
 
 // Reads text and decides every row for import into group (0..19). Changes nothing. Texts are
 // in the current language.
-CsvImportPlan PlanCsvImport(const AppContext& ctx, std::string_view text, int group, bool replace);
+CsvImportPlan PlanCsvImport(const Codeplug& doc, const Identity& identity, const Settings& settings,
+                            std::string_view text, int group, bool replace);
 
 // The same for rows already read: rows.front() is the header.
-CsvImportPlan PlanCsvRows(const AppContext& ctx, std::vector<CsvRow> rows, int group, bool replace);
+CsvImportPlan PlanCsvRows(const Codeplug& doc, const Identity& identity, const Settings& settings,
+                          std::vector<CsvRow> rows, int group, bool replace);
 
 // Puts the accepted rows into the document: each replaces the channel of its number; with
 // replace, the group's channels that the file does not give are removed afterwards. Does
 // nothing for a plan that cannot be applied.
-void ApplyCsvImport(AppContext& ctx, const CsvImportPlan& plan);
+void ApplyCsvImport(const ChannelEditContext& ctx, const CsvImportPlan& plan);
 
 // What a plan does, readably: the count, the refused rows, the notes, the ignored columns.
 // applied says whether the document was changed.
-std::string CsvImportReport(const AppContext& ctx, const CsvImportPlan& plan, bool applied,
+std::string CsvImportReport(const Settings& settings, const CsvImportPlan& plan, bool applied,
                             bool dryRun = false);
 
 }  // namespace zb

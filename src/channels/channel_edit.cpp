@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/context.h"
+#include "channels/channel_edit_context.h"
 #include "channels/freq_rules.h"
 #include "codeplug/text_util.h"
 
@@ -53,52 +53,53 @@ int16_t* IntegerField(ChannelRecord& r, int code) {
 
 bool IsGroupIndex(int group) { return group >= 0 && group < kGroupCount; }
 bool IsGroupNumber(int n) { return n >= 1 && n <= kGroupCount; }
-bool IsValidGroup(const AppContext& ctx, int group) {
-    return IsGroupIndex(group) && ctx.Doc.Data.Groups[group].Valid >= 1;
+bool IsValidGroup(const Codeplug& doc, int group) {
+    return IsGroupIndex(group) && doc.Data.Groups[group].Valid >= 1;
 }
 
 // 1-based position of channel chNo among the used channels of group g, or 0.
-int PositionOf(const AppContext& ctx, int group, int chNo) {
-    const int count = UsedChannels(ctx.Doc.Data, group);
+int PositionOf(const Codeplug& doc, int group, int chNo) {
+    const int count = UsedChannels(doc.Data, group);
     for (int i = 0; i < count; ++i) {
-        if (ctx.Doc.Channels[i][group].ChNo == chNo) return i + 1;
+        if (doc.Channels[i][group].ChNo == chNo) return i + 1;
     }
     return 0;
 }
 
 // Display text of the receive frequency, which an emptied transmit frequency takes.
-std::string ReceiveText(AppContext& ctx, const ChannelRecord& r) {
-    return StoredToFreqText(ctx, CleanText(r.RxFreq));
+std::string ReceiveText(const ChannelEditContext& ctx, const ChannelRecord& r) {
+    return StoredToFreqText(ctx.identity, ctx.prompter, CleanText(r.RxFreq));
 }
 
-void ReshowRow(AppContext& ctx, int chNo) {
-    if (ctx.channelViews->IsChannelTableOpen()) ctx.channelViews->reShowGrid(chNo);
+void ReshowRow(ChannelViews& views, int chNo) {
+    if (views.IsChannelTableOpen()) views.reShowGrid(chNo);
 }
 
 }  // namespace
 
-void AddChannel(AppContext& ctx, int chNo, int group, std::string_view freqText) {
-    AppendChannel(ctx.Doc, group, chNo, FreqTextToStored(ctx, freqText));
+void AddChannel(Codeplug& doc, const Identity& identity, int chNo, int group,
+                std::string_view freqText) {
+    AppendChannel(doc, group, chNo, FreqTextToStored(identity, freqText));
 }
 
-void DeleteChannel(AppContext& ctx, int position, int group) {
-    const int count = UsedChannels(ctx.Doc.Data, group);
+void DeleteChannel(Codeplug& doc, int position, int group) {
+    const int count = UsedChannels(doc.Data, group);
     if (position < 1 || position > count) return;
     const int newCount = count - 1;
-    ctx.Doc.Data.Groups[group].ChannelCount = static_cast<int16_t>(newCount);
+    doc.Data.Groups[group].ChannelCount = static_cast<int16_t>(newCount);
     for (int k = position; k <= newCount; ++k) {
-        ctx.Doc.Channels[k - 1][group] = ctx.Doc.Channels[k][group];
+        doc.Channels[k - 1][group] = doc.Channels[k][group];
     }
 }
 
-void SetChannelField(AppContext& ctx, ChannelRecord& record, int fieldCode,
+void SetChannelField(const Identity& identity, ChannelRecord& record, int fieldCode,
                      std::string_view value) {
     if (fieldCode == kFieldRxFreq) {
-        record.RxFreq.Set(FreqTextToStored(ctx, value));
+        record.RxFreq.Set(FreqTextToStored(identity, value));
         return;
     }
     if (fieldCode == kFieldTxFreq) {
-        record.TxFreq.Set(FreqTextToStored(ctx, value));
+        record.TxFreq.Set(FreqTextToStored(identity, value));
         return;
     }
     int16_t* field = IntegerField(record, fieldCode);
@@ -111,45 +112,49 @@ void SetChannelField(AppContext& ctx, ChannelRecord& record, int fieldCode,
     *field = static_cast<int16_t>(number);
 }
 
-void EditChannelField(AppContext& ctx, int chNo, int fieldCode, std::string_view value) {
-    const int g = ctx.Doc.Data.CurrentGroup;
+void EditChannelField(const ChannelEditContext& ctx, int chNo, int fieldCode,
+                      std::string_view value) {
+    Codeplug& doc = ctx.doc;
+    const int g = doc.Data.CurrentGroup;
     if (g < 0 || g > kVfoBGroup) return;
 
     std::string v(value);
     const bool isFreq = fieldCode == kFieldRxFreq || fieldCode == kFieldTxFreq;
-    if (isFreq && !v.empty()) v = ValidateFreqText(ctx, v, fieldCode == kFieldTxFreq, g);
+    if (isFreq && !v.empty())
+        v = ValidateFreqText(ctx.identity, ctx.settings, ctx.prompter, v, fieldCode == kFieldTxFreq,
+                             g);
     const bool clearsRx = fieldCode == kFieldRxFreq && v.empty();
 
     if (IsGroupIndex(g)) {
-        if (const int i = PositionOf(ctx, g, chNo); i > 0) {
-            ChannelRecord& channel = ctx.Doc.Channels[i - 1][g];
+        if (const int i = PositionOf(doc, g, chNo); i > 0) {
+            ChannelRecord& channel = doc.Channels[i - 1][g];
             if (clearsRx) {
                 // The last channel of a group, and channels 9 and 19, are never deleted.
-                if (UsedChannels(ctx.Doc.Data, g) > 1 && chNo != 9 && chNo != 19) {
-                    DeleteChannel(ctx, i, g);
+                if (UsedChannels(doc.Data, g) > 1 && chNo != 9 && chNo != 19) {
+                    DeleteChannel(doc, i, g);
                 }
             } else {
                 if (fieldCode == kFieldTxFreq && v.empty()) v = ReceiveText(ctx, channel);
-                SetChannelField(ctx, channel, fieldCode, v);
+                SetChannelField(ctx.identity, channel, fieldCode, v);
             }
-            ReshowRow(ctx, chNo);
+            ReshowRow(ctx.views, chNo);
             return;
         }
         const bool isChannelNumber = chNo >= 1 && chNo <= kChannelsPerGroup;
         if (fieldCode == kFieldRxFreq && !v.empty() && isChannelNumber) {
-            AddChannel(ctx, chNo, g, v);
+            AddChannel(doc, ctx.identity, chNo, g, v);
         }
     } else if (chNo == 1 && !clearsRx) {
         // A VFO has only channel 1, and its receive frequency is never cleared.
-        ChannelRecord& vfo = g == kVfoAGroup ? ctx.Doc.Data.VfoA : ctx.Doc.Data.VfoB;
+        ChannelRecord& vfo = g == kVfoAGroup ? doc.Data.VfoA : doc.Data.VfoB;
         if (fieldCode == kFieldTxFreq && v.empty()) v = ReceiveText(ctx, vfo);
-        SetChannelField(ctx, vfo, fieldCode, v);
+        SetChannelField(ctx.identity, vfo, fieldCode, v);
     }
-    ReshowRow(ctx, chNo);
-    RefreshResetSelection(ctx, false);
+    ReshowRow(ctx.views, chNo);
+    RefreshResetSelection(doc, ctx.views, false);
 }
 
-void EditChannelField(AppContext& ctx, int chNo, int fieldCode, int value) {
+void EditChannelField(const ChannelEditContext& ctx, int chNo, int fieldCode, int value) {
     EditChannelField(ctx, chNo, fieldCode, std::to_string(value));
 }
 
@@ -159,16 +164,17 @@ ChannelNumberMap IdentityNumbers() {
     return map;
 }
 
-bool RenumberChannels(AppContext& ctx, int group, const ChannelNumberMap& newNumber) {
+bool RenumberChannels(Codeplug& doc, ChannelViews& views, int group,
+                      const ChannelNumberMap& newNumber) {
     if (!IsGroupIndex(group)) return false;
-    const int count = UsedChannels(ctx.Doc.Data, group);
+    const int count = UsedChannels(doc.Data, group);
     // A damaged ChNo outside 1..40 keeps its number; it still counts as taken.
     auto renumbered = [&](int chNo) {
         return chNo >= 1 && chNo <= kChannelsPerGroup ? newNumber[chNo] : chNo;
     };
     std::array<bool, kChannelsPerGroup + 1> taken{};
     for (int i = 0; i < count; ++i) {
-        const int oldNo = ctx.Doc.Channels[i][group].ChNo;
+        const int oldNo = doc.Channels[i][group].ChNo;
         const int newNo = renumbered(oldNo);
         const bool movesOut = oldNo >= 1 && oldNo <= kChannelsPerGroup &&
                               (newNo < 1 || newNo > kChannelsPerGroup);
@@ -180,68 +186,68 @@ bool RenumberChannels(AppContext& ctx, int group, const ChannelNumberMap& newNum
 
     // The reset selection follows its channel; a number that names no channel stays as it is
     // and is mended by the refresh below.
-    auto& reset = ctx.Doc.Data.OptionSettings.ResetSelect;
+    auto& reset = doc.Data.OptionSettings.ResetSelect;
     for (int band = 0; band < 2; ++band) {
         const int chNo = reset[2 * band + 1];
-        if (reset[2 * band] == group + 1 && PositionOf(ctx, group, chNo) > 0)
+        if (reset[2 * band] == group + 1 && PositionOf(doc, group, chNo) > 0)
             reset[2 * band + 1] = static_cast<int16_t>(renumbered(chNo));
     }
     std::array<bool, kChannelsPerGroup + 1> changedRow{};
     for (int i = 0; i < count; ++i) {
-        ChannelRecord& channel = ctx.Doc.Channels[i][group];
+        ChannelRecord& channel = doc.Channels[i][group];
         const int newNo = renumbered(channel.ChNo);
         if (newNo == channel.ChNo) continue;
         changedRow[channel.ChNo] = changedRow[newNo] = true;
         channel.ChNo = static_cast<int16_t>(newNo);
     }
-    if (group == ctx.Doc.Data.CurrentGroup) {
+    if (group == doc.Data.CurrentGroup) {
         for (int row = 1; row <= kChannelsPerGroup; ++row) {
-            if (changedRow[row]) ReshowRow(ctx, row);
+            if (changedRow[row]) ReshowRow(views, row);
         }
     }
-    RefreshResetSelection(ctx, false);
+    RefreshResetSelection(doc, views, false);
     return true;
 }
 
-int CountValidGroups(const AppContext& ctx, int group) {
+int CountValidGroups(const Codeplug& doc, int group) {
     const int first = group < kBandGroups ? 0 : kBandGroups;
     int count = 0;
-    for (int g = first; g < first + kBandGroups; ++g) count += IsValidGroup(ctx, g) ? 1 : 0;
+    for (int g = first; g < first + kBandGroups; ++g) count += IsValidGroup(doc, g) ? 1 : 0;
     return count;
 }
 
-int FirstValidGroup(const AppContext& ctx, int groupNumber, int band) {
+int FirstValidGroup(const Codeplug& doc, int groupNumber, int band) {
     const int first = band > 0 ? kBandGroups : 0;
     // A valid group of the other band (only in damaged reset data) would reset the radio into
     // the wrong band, so only a group of the band asked for is kept.
     const bool inBand = groupNumber - 1 >= first && groupNumber - 1 < first + kBandGroups;
-    if (inBand && IsValidGroup(ctx, groupNumber - 1)) return groupNumber;
+    if (inBand && IsValidGroup(doc, groupNumber - 1)) return groupNumber;
     for (int g = first; g < first + kBandGroups; ++g) {
-        if (IsValidGroup(ctx, g)) return g + 1;
+        if (IsValidGroup(doc, g)) return g + 1;
     }
     return 0;
 }
 
-int ChannelInGroupOrFirst(const AppContext& ctx, int chNo, int groupNumber) {
+int ChannelInGroupOrFirst(const Codeplug& doc, int chNo, int groupNumber) {
     if (!IsGroupNumber(groupNumber)) return 1;
     const int group = groupNumber - 1;
-    if (UsedChannels(ctx.Doc.Data, group) == 0) return 1;
-    if (PositionOf(ctx, group, chNo) > 0) return chNo;
-    return ctx.Doc.Channels[0][group].ChNo;
+    if (UsedChannels(doc.Data, group) == 0) return 1;
+    if (PositionOf(doc, group, chNo) > 0) return chNo;
+    return doc.Channels[0][group].ChNo;
 }
 
-void RefreshResetSelection(AppContext& ctx, bool reselectGroups) {
-    if (ctx.channelViews->IsResetModeOpen()) {
-        ctx.channelViews->ReshowByCh(reselectGroups);
+void RefreshResetSelection(Codeplug& doc, ChannelViews& views, bool reselectGroups) {
+    if (views.IsResetModeOpen()) {
+        views.ReshowByCh(reselectGroups);
         return;
     }
-    auto& reset = ctx.Doc.Data.OptionSettings.ResetSelect;
+    auto& reset = doc.Data.OptionSettings.ResetSelect;
     if (reselectGroups) {
-        reset[0] = static_cast<int16_t>(FirstValidGroup(ctx, reset[0], 0));
-        reset[2] = static_cast<int16_t>(FirstValidGroup(ctx, reset[2], 1));
+        reset[0] = static_cast<int16_t>(FirstValidGroup(doc, reset[0], 0));
+        reset[2] = static_cast<int16_t>(FirstValidGroup(doc, reset[2], 1));
     }
-    reset[1] = static_cast<int16_t>(ChannelInGroupOrFirst(ctx, reset[1], reset[0]));
-    reset[3] = static_cast<int16_t>(ChannelInGroupOrFirst(ctx, reset[3], reset[2]));
+    reset[1] = static_cast<int16_t>(ChannelInGroupOrFirst(doc, reset[1], reset[0]));
+    reset[3] = static_cast<int16_t>(ChannelInGroupOrFirst(doc, reset[3], reset[2]));
 }
 
 }  // namespace zb

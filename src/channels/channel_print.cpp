@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "app/context.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_table_texts.h"
 #include "channels/reset_mode_rules.h"
@@ -83,12 +82,12 @@ std::string ChannelCardMarks(const ChannelRecord& c) {
     return text;
 }
 
-std::vector<std::pair<std::string, std::string>> ResetSelectionTexts(const AppContext& ctx,
+std::vector<std::pair<std::string, std::string>> ResetSelectionTexts(const Codeplug& doc,
                                                                      int lang) {
-    const auto& reset = ctx.Doc.Data.OptionSettings.ResetSelect;
+    const auto& reset = doc.Data.OptionSettings.ResetSelect;
     auto group = [&](int number) {
         if (number < 1 || number > kGroupCount) return std::to_string(number);
-        return std::to_string(number) + " (" + GroupNameText(ctx.Doc.Data.Groups[number - 1]) + ")";
+        return std::to_string(number) + " (" + GroupNameText(doc.Data.Groups[number - 1]) + ")";
     };
     return {{std::string(kResetModeLabels[0][lang]), group(reset[0])},
             {std::string(kResetModeLabels[1][lang]), std::to_string(reset[1])},

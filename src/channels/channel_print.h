@@ -13,8 +13,6 @@
 
 namespace zb {
 
-struct AppContext;
-
 // The used channels of group g (0..19) in ascending channel number.
 std::vector<const ChannelRecord*> ChannelsInNumberOrder(const Codeplug& doc, int group);
 
@@ -42,7 +40,7 @@ std::string ChannelCardMarks(const ChannelRecord& channel);
 
 // The four rows of the reset selection window (caption, value): the group as 1..20 with its
 // name, and the channel number.
-std::vector<std::pair<std::string, std::string>> ResetSelectionTexts(const AppContext& ctx,
+std::vector<std::pair<std::string, std::string>> ResetSelectionTexts(const Codeplug& doc,
                                                                      int languageIndex);
 
 }  // namespace zb

@@ -4,8 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "app/context.h"
+#include "base/settings.h"
 #include "channels/channel_edit.h"
+#include "channels/channel_edit_context.h"
 #include "channels/csv_reader.h"
 #include "channels/csv_texts.h"
 #include "channels/freq_rules.h"
@@ -19,22 +20,23 @@ namespace {
 bool IsGroup(int group) { return group >= 0 && group < kGroupCount; }
 bool IsRow(int row) { return row >= 1 && row <= kChannelsPerGroup; }
 
-std::string Fill(const AppContext& ctx, const TextTable& t, const std::vector<std::string>& v = {}) {
-    return csvtext::FillText(Text(ctx, t), v);
+std::string Fill(const Settings& settings, const TextTable& t,
+                 const std::vector<std::string>& v = {}) {
+    return csvtext::FillText(Text(settings, t), v);
 }
 
 // Runs the channel rules on group g as the table does on its CurrentGroup.
 template <class F>
-void OnGroup(AppContext& ctx, int group, F&& f) {
-    const int16_t current = ctx.Doc.Data.CurrentGroup;
-    ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(group);
+void OnGroup(Codeplug& doc, int group, F&& f) {
+    const int16_t current = doc.Data.CurrentGroup;
+    doc.Data.CurrentGroup = static_cast<int16_t>(group);
     f();
-    ctx.Doc.Data.CurrentGroup = current;
+    doc.Data.CurrentGroup = current;
 }
 
-bool HasChannel(const AppContext& ctx, int group, int row) {
-    for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j)
-        if (ctx.Doc.Channels[j][group].ChNo == row) return true;
+bool HasChannel(const Codeplug& doc, int group, int row) {
+    for (int j = 0; j < UsedChannels(doc.Data, group); ++j)
+        if (doc.Channels[j][group].ChNo == row) return true;
     return false;
 }
 
@@ -59,26 +61,28 @@ std::string Key(std::string s) {
 
 }  // namespace
 
-std::vector<int> UsedRows(const AppContext& ctx, int group) {
+std::vector<int> UsedRows(const Codeplug& doc, int group) {
     std::vector<int> rows;
     if (!IsGroup(group)) return rows;
-    for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) {
-        const int chNo = ctx.Doc.Channels[j][group].ChNo;
+    for (int j = 0; j < UsedChannels(doc.Data, group); ++j) {
+        const int chNo = doc.Channels[j][group].ChNo;
         if (IsRow(chNo)) rows.push_back(chNo);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
-std::string CopyChannelRows(AppContext& ctx, int group, const std::vector<int>& rows) {
-    const auto fields = ExportChannelFields(ctx, group, rows);
+std::string CopyChannelRows(const Codeplug& doc, const Identity& identity, Prompter& prompter,
+                            int group, const std::vector<int>& rows) {
+    const auto fields = ExportChannelFields(doc, identity, prompter, group, rows);
     if (fields.empty()) return {};
     std::string text = SeparatedLine(CsvColumnNames(), '\t', "\n");
     for (const auto& row : fields) text += SeparatedLine(row, '\t', "\n");
     return text;
 }
 
-CsvImportPlan PlanRowPaste(const AppContext& ctx, std::string_view text, int group, int firstRow) {
+CsvImportPlan PlanRowPaste(const Codeplug& doc, const Identity& identity, const Settings& settings,
+                           std::string_view text, int group, int firstRow) {
     const std::size_t lineEnd = text.find('\n');
     // Tabs from a spreadsheet's clipboard; otherwise commas or semicolons, as in a CSV file.
     const char separator = text.substr(0, lineEnd).find('\t') != std::string_view::npos ? '\t' : '\0';
@@ -113,51 +117,53 @@ CsvImportPlan PlanRowPaste(const AppContext& ctx, std::string_view text, int gro
     if (!IsGroup(group)) {
         CsvImportPlan plan;
         plan.group = group;
-        plan.fatal = Text(ctx, rowtext::NotOnVfo);
+        plan.fatal = Text(settings, rowtext::NotOnVfo);
         return plan;
     }
-    CsvImportPlan plan = PlanCsvRows(ctx, std::move(planned), group, false);
+    CsvImportPlan plan = PlanCsvRows(doc, identity, settings, std::move(planned), group, false);
     if (!plan.fatal.empty()) return plan;
     for (const CsvRow& row : beyond) {
-        plan.refused.push_back(Fill(ctx, csvtext::LinePrefix, {std::to_string(row.line)}) +
-                               Fill(ctx, rowtext::BeyondLastChannel, {row.fields[location]}));
+        plan.refused.push_back(Fill(settings, csvtext::LinePrefix, {std::to_string(row.line)}) +
+                               Fill(settings, rowtext::BeyondLastChannel, {row.fields[location]}));
     }
     return plan;
 }
 
-RowDeleteResult DeleteChannelRows(AppContext& ctx, int group, const std::vector<int>& rows) {
+RowDeleteResult DeleteChannelRows(const ChannelEditContext& ctx, int group,
+                                  const std::vector<int>& rows) {
     RowDeleteResult result;
     if (!IsGroup(group)) return result;
     std::vector<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    OnGroup(ctx, group, [&] {
+    OnGroup(ctx.doc, group, [&] {
         for (int row : sorted) {
-            if (!IsRow(row) || !HasChannel(ctx, group, row)) continue;
+            if (!IsRow(row) || !HasChannel(ctx.doc, group, row)) continue;
             EditChannelField(ctx, row, kFieldRxFreq, std::string_view{});
-            (HasChannel(ctx, group, row) ? result.kept : result.deleted).push_back(row);
+            (HasChannel(ctx.doc, group, row) ? result.kept : result.deleted).push_back(row);
         }
     });
     return result;
 }
 
-RowOutcome InsertChannelRow(AppContext& ctx, int group, int row) {
-    if (!IsGroup(group)) return {false, Text(ctx, rowtext::NotOnVfo)};
+RowOutcome InsertChannelRow(const ChannelEditContext& ctx, int group, int row) {
+    if (!IsGroup(group)) return {false, Text(ctx.settings, rowtext::NotOnVfo)};
     if (!IsRow(row)) return {};
-    if (HasChannel(ctx, group, kChannelsPerGroup)) return {false, Text(ctx, rowtext::Channel40Used)};
+    if (HasChannel(ctx.doc, group, kChannelsPerGroup))
+        return {false, Text(ctx.settings, rowtext::Channel40Used)};
     ChannelNumberMap map = IdentityNumbers();
     bool moves = false;
     for (int n = row; n < kChannelsPerGroup; ++n) {
         map[n] = n + 1;
-        moves = moves || HasChannel(ctx, group, n);
+        moves = moves || HasChannel(ctx.doc, group, n);
     }
     map[kChannelsPerGroup] = row;  // the empty row 40 comes round to the gap
     if (!moves) return {};
-    return {RenumberChannels(ctx, group, map), {}};
+    return {RenumberChannels(ctx.doc, ctx.views, group, map), {}};
 }
 
-std::vector<int> MoveChannelRows(AppContext& ctx, int group, const std::vector<int>& rows, int step,
-                                 bool* changed) {
+std::vector<int> MoveChannelRows(const ChannelEditContext& ctx, int group,
+                                 const std::vector<int>& rows, int step, bool* changed) {
     if (changed) *changed = false;
     std::vector<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
@@ -177,35 +183,37 @@ std::vector<int> MoveChannelRows(AppContext& ctx, int group, const std::vector<i
     ChannelNumberMap map{};
     for (int p = 1; p <= kChannelsPerGroup; ++p) map[rowAt[p]] = p;
     bool moves = false;
-    for (int p = 1; p <= kChannelsPerGroup; ++p) moves = moves || (map[p] != p && HasChannel(ctx, group, p));
-    if (moves && RenumberChannels(ctx, group, map) && changed) *changed = true;
+    for (int p = 1; p <= kChannelsPerGroup; ++p)
+        moves = moves || (map[p] != p && HasChannel(ctx.doc, group, p));
+    if (moves && RenumberChannels(ctx.doc, ctx.views, group, map) && changed) *changed = true;
     std::vector<int> moved;
     for (int r : sorted) moved.push_back(r + step);
     return moved;
 }
 
-RowOutcome MoveChannel(AppContext& ctx, int group, int from, int to) {
-    if (!IsGroup(group)) return {false, Text(ctx, rowtext::NotOnVfo)};
-    if (!IsRow(from) || !HasChannel(ctx, group, from))
-        return {false, Fill(ctx, rowtext::NoSuchChannel, {std::to_string(group + 1), std::to_string(from)})};
+RowOutcome MoveChannel(const ChannelEditContext& ctx, int group, int from, int to) {
+    if (!IsGroup(group)) return {false, Text(ctx.settings, rowtext::NotOnVfo)};
+    if (!IsRow(from) || !HasChannel(ctx.doc, group, from))
+        return {false, Fill(ctx.settings, rowtext::NoSuchChannel,
+                            {std::to_string(group + 1), std::to_string(from)})};
     if (!IsRow(to) || to == from) return {};
     ChannelNumberMap map = IdentityNumbers();
     map[from] = to;
     const int toward = from < to ? -1 : 1;
     for (int n = std::min(from, to); n <= std::max(from, to); ++n)
         if (n != from) map[n] = n + toward;
-    return {RenumberChannels(ctx, group, map), {}};
+    return {RenumberChannels(ctx.doc, ctx.views, group, map), {}};
 }
 
-RowOutcome SortChannelsByRx(AppContext& ctx, int group) {
-    if (!IsGroup(group)) return {false, Text(ctx, rowtext::NotOnVfo)};
+RowOutcome SortChannelsByRx(const ChannelEditContext& ctx, int group) {
+    if (!IsGroup(group)) return {false, Text(ctx.settings, rowtext::NotOnVfo)};
     struct Entry {
         int chNo;
         std::optional<int64_t> hz;
     };
     std::vector<Entry> entries;
-    for (int j = 0; j < UsedChannels(ctx.Doc.Data, group); ++j) {
-        const ChannelRecord& c = ctx.Doc.Channels[j][group];
+    for (int j = 0; j < UsedChannels(ctx.doc.Data, group); ++j) {
+        const ChannelRecord& c = ctx.doc.Channels[j][group];
         if (IsRow(c.ChNo)) entries.push_back({c.ChNo, ReceiveHz(c)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.chNo < b.chNo; });
@@ -221,26 +229,27 @@ RowOutcome SortChannelsByRx(AppContext& ctx, int group) {
         moves = moves || entries[i].chNo != to;
     }
     if (!moves) return {};
-    return {RenumberChannels(ctx, group, map), {}};
+    return {RenumberChannels(ctx.doc, ctx.views, group, map), {}};
 }
 
-RowOutcome SetFieldForRows(AppContext& ctx, int group, const std::vector<int>& rows, int fieldCode,
-                           std::string_view value) {
-    if (!IsGroup(group)) return {false, Text(ctx, rowtext::NotOnVfo)};
+RowOutcome SetFieldForRows(const ChannelEditContext& ctx, int group, const std::vector<int>& rows,
+                           int fieldCode, std::string_view value) {
+    if (!IsGroup(group)) return {false, Text(ctx.settings, rowtext::NotOnVfo)};
     std::string v(value);
     if (fieldCode == kFieldRxFreq || fieldCode == kFieldTxFreq) {
         auto f = ParseFreq(value);
-        auto hz = f ? FreqInBand(ctx, *f, BandOfGroup(group)) : std::nullopt;
-        if (!hz) return {false, Text(ctx, msg::RangeError)};
+        auto hz = f ? FreqInBand(ctx.identity, *f, BandOfGroup(group)) : std::nullopt;
+        if (!hz) return {false, Text(ctx.settings, msg::RangeError)};
         v = FormatFreqHz(*hz);
     }
-    const Codeplug before = ctx.Doc;
-    OnGroup(ctx, group, [&] {
+    const Codeplug before = ctx.doc;
+    OnGroup(ctx.doc, group, [&] {
         for (int row : rows) {
-            if (IsRow(row) && HasChannel(ctx, group, row)) EditChannelField(ctx, row, fieldCode, v);
+            if (IsRow(row) && HasChannel(ctx.doc, group, row))
+                EditChannelField(ctx, row, fieldCode, v);
         }
     });
-    return {!(before.Data == ctx.Doc.Data && before.Channels == ctx.Doc.Channels), {}};
+    return {!(before.Data == ctx.doc.Data && before.Channels == ctx.doc.Channels), {}};
 }
 
 }  // namespace zb

@@ -5,8 +5,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/freq_texts.h"
+#include "codeplug/identity.h"
+#include "codeplug/records.h"
 #include "codeplug/text_util.h"
 
 namespace zb {
@@ -35,8 +38,8 @@ bool AllDigits(std::string_view text) {
 
 int BandIndex(int band) { return band > 0 ? 1 : 0; }
 
-void WarnOutOfRange(AppContext& ctx) {
-    ctx.prompter->Show(Text(ctx, msg::RangeError), Icon::Warning);
+void WarnOutOfRange(const Settings& settings, Prompter& prompter) {
+    prompter.Show(Text(settings, msg::RangeError), Icon::Warning);
 }
 
 }  // namespace
@@ -105,18 +108,18 @@ std::string FormatFreqHz(int64_t hz) {
     return sign + std::to_string(magnitude / kHzPerMHz) + "." + micro;
 }
 
-int64_t BandLowHz(const AppContext& ctx, int band) {
-    return MHzToHz(ctx.identity.BandLow[BandIndex(band)]);
+int64_t BandLowHz(const Identity& identity, int band) {
+    return MHzToHz(identity.BandLow[BandIndex(band)]);
 }
 
-int64_t BandHighHz(const AppContext& ctx, int band) {
-    return MHzToHz(ctx.identity.BandHigh[BandIndex(band)]);
+int64_t BandHighHz(const Identity& identity, int band) {
+    return MHzToHz(identity.BandHigh[BandIndex(band)]);
 }
 
-std::string FreqTextToStored(const AppContext& ctx, std::string_view text) {
+std::string FreqTextToStored(const Identity& identity, std::string_view text) {
     if (text.empty()) return {};
     std::string s = IsNumber(text) ? std::string(TrimBlanks(text))
-                                   : ShortestDecimal(ctx.identity.BandLow[0]);
+                                   : ShortestDecimal(identity.BandLow[0]);
     std::size_t point = s.find('.');
     if (point == std::string::npos) return s;
     std::string afterPoint = s.substr(point + 1);
@@ -128,52 +131,57 @@ std::string FreqTextToStored(const AppContext& ctx, std::string_view text) {
     return whole.substr(0, 2) + afterPoint;
 }
 
-std::string StoredToFreqText(AppContext& ctx, std::string_view stored) {
+std::string StoredToFreqText(const Identity& identity, Prompter& prompter,
+                             std::string_view stored) {
     std::string s(TrimBlanks(CleanText(stored)));
     if (s.empty() || s == "FFFFFFFF") return {};
     if (!AllDigits(s)) {
-        ctx.prompter->Show(msg::NotNumeric);
-        return ShortestDecimal(ctx.identity.BandLow[0]);
+        prompter.Show(msg::NotNumeric);
+        return ShortestDecimal(identity.BandLow[0]);
     }
     std::string text = s.substr(0, 2) + "." + s.substr(std::min<std::size_t>(2, s.size()));
     auto value = ParseFreq(text);  // always a number: digits around one point
     return FormatFreqHz(value ? value->RoundedHz() : 0);
 }
 
-int64_t SnapToStep(const AppContext& ctx, int64_t hz, int band) {
-    const int64_t base = BandLowHz(ctx, band);
+int64_t SnapToStep(const Identity& identity, int64_t hz, int band) {
+    const int64_t base = BandLowHz(identity, band);
     return hz - (hz - base) % kStepHz;  // truncating remainder: towards the base
 }
 
-std::optional<int64_t> FreqInBand(const AppContext& ctx, const FreqValue& freq, int band) {
-    const int64_t low = BandLowHz(ctx, band);
-    const int64_t high = BandHighHz(ctx, band);
+std::optional<int64_t> FreqInBand(const Identity& identity, const FreqValue& freq, int band) {
+    const int64_t low = BandLowHz(identity, band);
+    const int64_t high = BandHighHz(identity, band);
     if (freq.wholeHz < low) return std::nullopt;
     if (freq.wholeHz > high || (freq.wholeHz == high && freq.rest != FreqValue::Rest::None))
         return std::nullopt;
-    return SnapToStep(ctx, freq.RoundedHz(), band);
+    return SnapToStep(identity, freq.RoundedHz(), band);
 }
 
-int64_t CheckFreqInBand(AppContext& ctx, const FreqValue& freq, bool clamp, int band) {
-    if (auto hz = FreqInBand(ctx, freq, band)) return *hz;
-    WarnOutOfRange(ctx);
-    const bool below = freq.wholeHz < BandLowHz(ctx, band);
+int64_t CheckFreqInBand(const Identity& identity, const Settings& settings, Prompter& prompter,
+                        const FreqValue& freq, bool clamp, int band) {
+    if (auto hz = FreqInBand(identity, freq, band)) return *hz;
+    WarnOutOfRange(settings, prompter);
+    const bool below = freq.wholeHz < BandLowHz(identity, band);
     if (!clamp) return 0;
-    return below ? BandLowHz(ctx, band) : BandHighHz(ctx, band);
+    return below ? BandLowHz(identity, band) : BandHighHz(identity, band);
 }
 
-int64_t CheckFreqInBand(AppContext& ctx, int64_t hz, bool clamp, int band) {
-    return CheckFreqInBand(ctx, FreqValue{hz, FreqValue::Rest::None}, clamp, band);
+int64_t CheckFreqInBand(const Identity& identity, const Settings& settings, Prompter& prompter,
+                        int64_t hz, bool clamp, int band) {
+    return CheckFreqInBand(identity, settings, prompter, FreqValue{hz, FreqValue::Rest::None},
+                           clamp, band);
 }
 
-std::string ValidateFreqText(AppContext& ctx, std::string_view value, bool clamp, int group) {
+std::string ValidateFreqText(const Identity& identity, const Settings& settings, Prompter& prompter,
+                             std::string_view value, bool clamp, int group) {
     const int band = BandOfGroup(group);
     int64_t hz = 0;
     if (auto freq = ParseFreq(value)) {
-        hz = CheckFreqInBand(ctx, *freq, clamp, band);
+        hz = CheckFreqInBand(identity, settings, prompter, *freq, clamp, band);
     } else {
-        WarnOutOfRange(ctx);
-        hz = clamp ? BandLowHz(ctx, band) : 0;
+        WarnOutOfRange(settings, prompter);
+        hz = clamp ? BandLowHz(identity, band) : 0;
     }
     return hz == 0 ? std::string{} : FormatFreqHz(hz);
 }

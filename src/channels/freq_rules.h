@@ -14,7 +14,9 @@
 
 namespace zb {
 
-struct AppContext;
+class Prompter;
+struct Identity;
+struct Settings;
 
 // Shortest decimal text of a number ("28", "30.105").
 std::string ShortestDecimal(double value);
@@ -43,32 +45,35 @@ int64_t MHzToHz(double mhz);
 std::string FormatFreqHz(int64_t hz);
 
 // Limits of band 0, or of band 1 for any other band number, in Hz.
-int64_t BandLowHz(const AppContext& ctx, int band);
-int64_t BandHighHz(const AppContext& ctx, int band);
+int64_t BandLowHz(const Identity& identity, int band);
+int64_t BandHighHz(const Identity& identity, int band);
 
 // Stored form of a display or typed text (empty for empty; not a number gives the form of the
 // band-0 low limit). The caller stores it into the 8-character field, which pads or cuts it.
-std::string FreqTextToStored(const AppContext& ctx, std::string_view text);
+std::string FreqTextToStored(const Identity& identity, std::string_view text);
 
 // Display text of a stored form; blanks around it and anything from a NUL on are ignored.
 // Empty or "FFFFFFFF" gives the empty text; a form that is not all digits shows "Not IsNumeric"
 // and gives the shortest text of the band-0 low limit ("28").
-std::string StoredToFreqText(AppContext& ctx, std::string_view stored);
+std::string StoredToFreqText(const Identity& identity, Prompter& prompter, std::string_view stored);
 
 // The frequency truncated down to the 5 kHz grid that starts at the band's low limit.
-int64_t SnapToStep(const AppContext& ctx, int64_t hz, int band);
+int64_t SnapToStep(const Identity& identity, int64_t hz, int band);
 
 // Inside the band (both limits included): the snapped frequency; outside: nothing. No message.
-std::optional<int64_t> FreqInBand(const AppContext& ctx, const FreqValue& freq, int band);
+std::optional<int64_t> FreqInBand(const Identity& identity, const FreqValue& freq, int band);
 
 // Inside the band (both limits included): the snapped frequency, silently. Outside: the
 // "out of range" warning, then the nearer limit when clamp, else 0.
-int64_t CheckFreqInBand(AppContext& ctx, const FreqValue& freq, bool clamp, int band);
-int64_t CheckFreqInBand(AppContext& ctx, int64_t hz, bool clamp, int band);
+int64_t CheckFreqInBand(const Identity& identity, const Settings& settings, Prompter& prompter,
+                        const FreqValue& freq, bool clamp, int band);
+int64_t CheckFreqInBand(const Identity& identity, const Settings& settings, Prompter& prompter,
+                        int64_t hz, bool clamp, int band);
 
 // A typed frequency checked against the band of a group: its display text, or the empty text
 // when it is refused without clamp. A text that is not a number gets the warning and becomes
 // the band's low limit when clamp, else empty.
-std::string ValidateFreqText(AppContext& ctx, std::string_view value, bool clamp, int group);
+std::string ValidateFreqText(const Identity& identity, const Settings& settings, Prompter& prompter,
+                             std::string_view value, bool clamp, int group);
 
 }  // namespace zb

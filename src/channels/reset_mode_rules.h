@@ -9,7 +9,7 @@
 
 namespace zb {
 
-struct AppContext;
+struct Codeplug;
 
 // The window's caption and the captions of its four lists (ResetSelect 0..3).
 inline constexpr TextTable kResetModeCaption{"Reset Initialize", "复位初始化"};
@@ -22,9 +22,9 @@ inline constexpr std::array<TextTable, 4> kResetModeLabels{{
 
 // The valid groups of band 0 (shown as 1..10) or band 1 (shown as 1..10 for groups 11..20),
 // ascending.
-std::vector<int> ResetGroupItems(const AppContext& ctx, int band);
+std::vector<int> ResetGroupItems(const Codeplug& doc, int band);
 // The channel numbers of group groupNumber (1..20) in ascending order; none for a group
 // number outside 1..20.
-std::vector<int> SortedChannelNumbers(const AppContext& ctx, int groupNumber);
+std::vector<int> SortedChannelNumbers(const Codeplug& doc, int groupNumber);
 
 }  // namespace zb

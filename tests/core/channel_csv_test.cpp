@@ -4,11 +4,14 @@
 
 #include <map>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/channel_csv.h"
 #include "channels/channel_edit.h"
+#include "channels/channel_edit_context.h"
 #include "channels/csv_reader.h"
 #include "channels/freq_rules.h"
+#include "codeplug/identity.h"
 #include "codeplug/text_util.h"
 
 using namespace zb;
@@ -39,25 +42,35 @@ std::ostream& operator<<(std::ostream& os, const Channel& c) {
 }
 
 struct CsvFixture {
-    AppContext ctx;
+    Codeplug doc;
+    Identity identity;
+    Settings settings;
+    ScriptedPrompter prompter;
+    ChannelViews views;  // no windows open
+    ChannelEditContext ctx{doc, identity, settings, prompter, views};
 
     // Group g holds exactly these channels (chNo, rx MHz) made as the grid makes them.
     void Fill(int g, const std::vector<std::pair<int, std::string>>& channels) {
-        ctx.Doc.Data.Groups[g].ChannelCount = 0;
-        for (const auto& [ch, rx] : channels) AddChannel(ctx, ch, g, FormatFreqHz(ParseFreq(rx)->wholeHz));
+        doc.Data.Groups[g].ChannelCount = 0;
+        for (const auto& [ch, rx] : channels)
+            AddChannel(doc, identity, ch, g, FormatFreqHz(ParseFreq(rx)->wholeHz));
     }
     std::vector<Channel> Channels(int g) {
         std::vector<Channel> out;
-        for (int j = 0; j < UsedChannels(ctx.Doc.Data, g); ++j) {
-            const ChannelRecord& c = ctx.Doc.Channels[j][g];
+        for (int j = 0; j < UsedChannels(doc.Data, g); ++j) {
+            const ChannelRecord& c = doc.Channels[j][g];
             out.push_back({c.ChNo, CleanText(c.RxFreq), CleanText(c.TxFreq), c.DecTone, c.EncTone, c.Scan});
         }
         std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.chNo < b.chNo; });
         return out;
     }
+    CsvExport Export(int g) { return ExportChannelsCsv(doc, identity, prompter, g); }
+    CsvImportPlan Plan(std::string_view text, int g, bool replace) const {
+        return PlanCsvImport(doc, identity, settings, text, g, replace);
+    }
     // Imports and applies; returns the plan.
     CsvImportPlan Import(const std::string& text, int g, bool replace = false) {
-        CsvImportPlan plan = PlanCsvImport(ctx, text, g, replace);
+        CsvImportPlan plan = Plan(text, g, replace);
         if (plan.refused.empty()) ApplyCsvImport(ctx, plan);
         return plan;
     }
@@ -123,7 +136,7 @@ TEST(ChannelCsv, ExportThenReplaceImportGivesBackEveryField) {
             {21, "29.65", "29.65", 200, 0},    // ->DTCS
             {40, "29.7", "28.0", 0, 170},      // DTCS->, far split
         };
-        a.ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(g);
+        a.doc.Data.CurrentGroup = static_cast<int16_t>(g);
         int k = 0;
         for (const Made& s : made) {
             EditChannelField(a.ctx, s.ch, kFieldRxFreq, s.rx);
@@ -140,26 +153,26 @@ TEST(ChannelCsv, ExportThenReplaceImportGivesBackEveryField) {
             EditChannelField(a.ctx, s.ch, kFieldRepShift, k % 3);
             ++k;
         }
-        ASSERT_TRUE(a.ctx.defaultPrompter.messages.empty());
-        const CsvExport out = ExportChannelsCsv(a.ctx, g);
+        ASSERT_TRUE(a.prompter.messages.empty());
+        const CsvExport out = a.Export(g);
         EXPECT_EQ(out.rows, static_cast<int>(made.size()));
 
         CsvFixture b;
         b.Fill(g, {{5, "28.1"}, {9, "28.2"}, {19, "28.3"}, {40, "28.4"}});
         const CsvImportPlan plan = b.Import(out.text, g, true);
-        EXPECT_TRUE(plan.refused.empty()) << CsvImportReport(b.ctx, plan, false);
-        EXPECT_TRUE(plan.notes.empty()) << CsvImportReport(b.ctx, plan, false);
+        EXPECT_TRUE(plan.refused.empty()) << CsvImportReport(b.settings, plan, false);
+        EXPECT_TRUE(plan.notes.empty()) << CsvImportReport(b.settings, plan, false);
 
         std::map<int, ChannelRecord> want, got;
-        for (int j = 0; j < UsedChannels(a.ctx.Doc.Data, g); ++j) want[a.ctx.Doc.Channels[j][g].ChNo] = a.ctx.Doc.Channels[j][g];
-        for (int j = 0; j < UsedChannels(b.ctx.Doc.Data, g); ++j) got[b.ctx.Doc.Channels[j][g].ChNo] = b.ctx.Doc.Channels[j][g];
+        for (int j = 0; j < UsedChannels(a.doc.Data, g); ++j) want[a.doc.Channels[j][g].ChNo] = a.doc.Channels[j][g];
+        for (int j = 0; j < UsedChannels(b.doc.Data, g); ++j) got[b.doc.Channels[j][g].ChNo] = b.doc.Channels[j][g];
         EXPECT_EQ(got.size(), want.size());
         for (const auto& [ch, record] : want) {
             SCOPED_TRACE(ch);
             ASSERT_TRUE(got.count(ch));
             EXPECT_EQ(got[ch], record);
         }
-        EXPECT_TRUE(b.ctx.defaultPrompter.messages.empty());
+        EXPECT_TRUE(b.prompter.messages.empty());
     }
 }
 
@@ -167,8 +180,8 @@ TEST(ChannelCsv, WholeDocumentExportNumbersLocationsByGroupAndNamesTheGroup) {
     CsvFixture f;
     f.Fill(0, {{3, "28.1"}});
     f.Fill(1, {{40, "28.2"}, {1, "28.3"}});
-    f.ctx.Doc.Data.Groups[1].Name.Set("HOME");
-    const std::vector<CsvRow> rows = ReadCsv(ExportChannelsCsv(f.ctx, kCsvAllGroups).text);
+    f.doc.Data.Groups[1].Name.Set("HOME");
+    const std::vector<CsvRow> rows = ReadCsv(f.Export(kCsvAllGroups).text);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].fields[0], "Location");
     EXPECT_EQ(rows[0].fields[20], "DVCODE");
@@ -209,7 +222,7 @@ TEST(ChannelCsv, FilesOfOtherPrograms) {
         CsvFixture f;
         f.Fill(3, {{1, "28.9"}, {30, "28.95"}});
         const CsvImportPlan plan = f.Import(c.text, 3);
-        EXPECT_TRUE(plan.refused.empty()) << CsvImportReport(f.ctx, plan, false);
+        EXPECT_TRUE(plan.refused.empty()) << CsvImportReport(f.settings, plan, false);
         std::vector<Channel> want = c.channels;
         if (want.front().chNo != 1) want.insert(want.begin(), {1, "28900000", "28900000", 0, 0});
         want.push_back({30, "28950000", "28950000", 0, 0});
@@ -219,10 +232,10 @@ TEST(ChannelCsv, FilesOfOtherPrograms) {
 
 TEST(ChannelCsv, IgnoredColumnsAreNamedOnce) {
     CsvFixture f;
-    const CsvImportPlan plan = PlanCsvImport(
-        f.ctx, "Location,Name,Frequency,Mode,TStep,Power,URCALL,Mystery\n1,x,28.1,FM,5,5W,,\n2,y,28.2,AM,5,5W,,\n", 0, false);
+    const CsvImportPlan plan = f.Plan(
+        "Location,Name,Frequency,Mode,TStep,Power,URCALL,Mystery\n1,x,28.1,FM,5,5W,,\n2,y,28.2,AM,5,5W,,\n", 0, false);
     EXPECT_EQ(plan.ignoredColumns, (std::vector<std::string>{"Name", "Mode", "TStep", "Power", "URCALL", "Mystery"}));
-    const std::string report = CsvImportReport(f.ctx, plan, true);
+    const std::string report = CsvImportReport(f.settings, plan, true);
     EXPECT_NE(report.find("ignored: Name, Mode, TStep, Power, URCALL, Mystery\n"), std::string::npos) << report;
 }
 
@@ -273,15 +286,15 @@ TEST(ChannelCsv, RefusedRowsGiveLineAndReason) {
 TEST(ChannelCsv, RowsOutsideTheBandImportNothingAndSaySoForEach) {
     CsvFixture f;
     f.Fill(12, {{4, "24.5"}});
-    const Codeplug before = f.ctx.Doc;
+    const Codeplug before = f.doc;
     const CsvImportPlan plan =
         f.Import("Location,Frequency\n1,146.520000\n2,446.000000\n3,30.200000\n", 12, true);
     EXPECT_FALSE(plan.CanApply());
     ASSERT_EQ(plan.refused.size(), 3u);
     for (const std::string& r : plan.refused) EXPECT_NE(r.find("outside the band 24.000000 - 30.105000"), std::string::npos) << r;
     ApplyCsvImport(f.ctx, plan);
-    EXPECT_TRUE(f.ctx.Doc.Data == before.Data && f.ctx.Doc.Channels == before.Channels);
-    EXPECT_NE(CsvImportReport(f.ctx, plan, false).find("Nothing was changed."), std::string::npos);
+    EXPECT_TRUE(f.doc.Data == before.Data && f.doc.Channels == before.Channels);
+    EXPECT_NE(CsvImportReport(f.settings, plan, false).find("Nothing was changed."), std::string::npos);
 }
 
 TEST(ChannelCsv, PlacementByLocationOrOnFreeNumbers) {
@@ -315,7 +328,7 @@ TEST(ChannelCsv, PlacementByLocationOrOnFreeNumbers) {
     f.Fill(0, {{1, "28.1"}, {2, "28.15"}});
     std::string text = "Location,Frequency\n";
     for (int i = 0; i < 40; ++i) text += std::to_string(100 + i) + ",28.5\n";
-    const CsvImportPlan plan = PlanCsvImport(f.ctx, text, 0, false);
+    const CsvImportPlan plan = f.Plan(text, 0, false);
     EXPECT_EQ(plan.accepted.size(), 38u);
     EXPECT_EQ(plan.refused, (std::vector<std::string>{"line 40: no free channel number left in the group",
                                                        "line 41: no free channel number left in the group"}));
@@ -325,10 +338,10 @@ TEST(ChannelCsv, FilesThatAreNoChannelList) {
     CsvFixture f;
     for (const std::string& text : {std::string("Name,Frequency\nx,28.1\n"), std::string("Location,Freq\n1,28.1\n"),
                                     std::string(""), std::string("Location,Frequency\n")}) {
-        const CsvImportPlan plan = PlanCsvImport(f.ctx, text, 0, false);
+        const CsvImportPlan plan = f.Plan(text, 0, false);
         EXPECT_FALSE(plan.fatal.empty()) << text;
         EXPECT_FALSE(plan.CanApply());
     }
-    f.ctx.settings.LanguageIndex = kChinese;
-    EXPECT_EQ(PlanCsvImport(f.ctx, "Name\n", 0, false).fatal, "文件没有 Location 列：不是本程序能读取的信道表。其第一行为：Name");
+    f.settings.LanguageIndex = kChinese;
+    EXPECT_EQ(f.Plan("Name\n", 0, false).fatal, "文件没有 Location 列：不是本程序能读取的信道表。其第一行为：Name");
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/channel_edit.h"
+#include "channels/channel_edit_context.h"
+#include "codeplug/identity.h"
 #include "codeplug/text_util.h"
 #include "core/recording_channel_views.h"
 
@@ -18,30 +21,32 @@ namespace {
 
 // A document whose group g holds the given channel numbers in this order (28.5 MHz each).
 struct EditFixture {
-    AppContext ctx;
+    Codeplug doc;
+    Identity identity;
+    Settings settings;
+    ScriptedPrompter prompter;
     RecordingChannelViews views;
-
-    EditFixture() { ctx.channelViews = &views; }
+    ChannelEditContext ctx{doc, identity, settings, prompter, views};
 
     void Fill(int g, const std::vector<int>& chNos) {
-        for (int ch : chNos) AddChannel(ctx, ch, g, "28.500000");
+        for (int ch : chNos) AddChannel(doc, identity, ch, g, "28.500000");
     }
     std::vector<int> ChNos(int g) const {
         std::vector<int> out;
-        for (int i = 0; i < ctx.Doc.Data.Groups[g].ChannelCount; ++i) {
-            out.push_back(ctx.Doc.Channels[i][g].ChNo);
+        for (int i = 0; i < doc.Data.Groups[g].ChannelCount; ++i) {
+            out.push_back(doc.Channels[i][g].ChNo);
         }
         return out;
     }
-    ChannelRecord& Slot(int position, int g) { return ctx.Doc.Channels[position - 1][g]; }
-    std::size_t Messages() const { return ctx.defaultPrompter.messages.size(); }
+    ChannelRecord& Slot(int position, int g) { return doc.Channels[position - 1][g]; }
+    std::size_t Messages() const { return prompter.messages.size(); }
 };
 
 }  // namespace
 
 TEST(EditChannelField, ReceiveFrequencyOnAnEmptyRowCreatesTheChannel) {
     EditFixture f;
-    f.ctx.Doc.Data.CurrentGroup = 3;
+    f.doc.Data.CurrentGroup = 3;
     f.Slot(1, 3).Spare1 = 5;  // stale contents of the slot
     f.Slot(1, 3).RbTone = 6;
     EditChannelField(f.ctx, 7, kFieldRxFreq, "28.5");
@@ -69,7 +74,7 @@ TEST(EditChannelField, NothingButAReceiveFrequencyCreatesAChannel) {
     };
     for (const auto& c : cases) {
         EditFixture f;
-        f.ctx.Doc.Data.CurrentGroup = 3;
+        f.doc.Data.CurrentGroup = 3;
         f.Fill(3, {1});
         EditChannelField(f.ctx, 4, c.code, c.value);
         EXPECT_EQ(f.ChNos(3), std::vector<int>{1}) << c.code << " " << c.value;
@@ -80,7 +85,7 @@ TEST(EditChannelField, RowsOutsideTheGroupCreateNoChannel) {
     for (int chNo : {0, 41, -1}) {
         EditFixture f;
         EditChannelField(f.ctx, chNo, kFieldRxFreq, "28.5");
-        EXPECT_EQ(f.ctx.Doc.Data.Groups[0].ChannelCount, 0) << chNo;
+        EXPECT_EQ(f.doc.Data.Groups[0].ChannelCount, 0) << chNo;
     }
 }
 
@@ -106,7 +111,7 @@ TEST(EditChannelField, ClearingTheReceiveFrequencyDeletesOnlyWhenAllowed) {
     };
     for (const auto& c : cases) {
         EditFixture f;
-        f.ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(c.group);
+        f.doc.Data.CurrentGroup = static_cast<int16_t>(c.group);
         f.Fill(c.group, c.before);
         EditChannelField(f.ctx, c.chNo, kFieldRxFreq, c.value);
         EXPECT_EQ(f.ChNos(c.group), c.after) << "group " << c.group << " ch " << c.chNo;
@@ -115,7 +120,7 @@ TEST(EditChannelField, ClearingTheReceiveFrequencyDeletesOnlyWhenAllowed) {
 
 TEST(EditChannelField, DeletedChannelLeavesTheSlotOutOfUseAsItWas) {
     EditFixture f;
-    f.ctx.Doc.Data.CurrentGroup = 3;
+    f.doc.Data.CurrentGroup = 3;
     f.Fill(3, {1, 5, 7});
     f.Slot(3, 3).RbTone = 4;
     EditChannelField(f.ctx, 5, kFieldRxFreq, "");
@@ -134,7 +139,7 @@ TEST(EditChannelField, TransmitFrequencyClampsOrTakesTheReceiveFrequency) {
     };
     for (const auto& c : cases) {
         EditFixture f;
-        f.ctx.Doc.Data.CurrentGroup = 2;
+        f.doc.Data.CurrentGroup = 2;
         f.Fill(2, {4});
         f.Slot(1, 2).TxFreq.Set("29000000");
         EditChannelField(f.ctx, 4, kFieldTxFreq, c.value);
@@ -173,17 +178,17 @@ TEST(EditChannelField, VfoHasOnlyChannelOneAndKeepsItsReceiveFrequency) {
     };
     for (const auto& c : cases) {
         EditFixture f;
-        for (ChannelRecord* vfo : {&f.ctx.Doc.Data.VfoA, &f.ctx.Doc.Data.VfoB}) {
+        for (ChannelRecord* vfo : {&f.doc.Data.VfoA, &f.doc.Data.VfoB}) {
             vfo->ChNo = 1;
             vfo->RxFreq.Set("28100000");
             vfo->TxFreq.Set("29000000");
         }
-        f.ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(c.group);
+        f.doc.Data.CurrentGroup = static_cast<int16_t>(c.group);
         EditChannelField(f.ctx, c.chNo, c.code, c.value);
         const ChannelRecord& vfo =
-            c.group == kVfoAGroup ? f.ctx.Doc.Data.VfoA : f.ctx.Doc.Data.VfoB;
+            c.group == kVfoAGroup ? f.doc.Data.VfoA : f.doc.Data.VfoB;
         const ChannelRecord& other =
-            c.group == kVfoAGroup ? f.ctx.Doc.Data.VfoB : f.ctx.Doc.Data.VfoA;
+            c.group == kVfoAGroup ? f.doc.Data.VfoB : f.doc.Data.VfoA;
         const std::string where =
             std::to_string(c.group) + " ch " + std::to_string(c.chNo) + " " + c.value;
         EXPECT_EQ(CleanText(vfo.RxFreq), c.rx) << where;
@@ -214,21 +219,21 @@ TEST(SetChannelField, IntegerFieldsTakeOnlyValuesInTheirRange) {
         {kFieldRepShift, "3", &ChannelRecord::RepShift, 9},
     };
     for (const auto& c : cases) {
-        AppContext ctx;
+        const Identity identity;
         ChannelRecord r;
         r.*c.field = 9;
-        SetChannelField(ctx, r, c.code, c.value);
+        SetChannelField(identity, r, c.code, c.value);
         EXPECT_EQ(r.*c.field, c.expected) << c.code << " " << c.value;
     }
 }
 
 TEST(SetChannelField, CodesWithoutAFieldChangeNothing) {
     for (int code : {0, 5, 14, -1}) {
-        AppContext ctx;
+        const Identity identity;
         ChannelRecord r;
         r.RxFreq.Set("28100000");
         const ChannelRecord before = r;
-        SetChannelField(ctx, r, code, "1");
+        SetChannelField(identity, r, code, "1");
         EXPECT_EQ(r, before) << code;
     }
 }
@@ -253,7 +258,7 @@ TEST(EditChannelField, NotifiesTheOpenWindows) {
         EditFixture f;
         f.views.tableOpen = true;
         f.views.resetOpen = true;
-        f.ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(c.group);
+        f.doc.Data.CurrentGroup = static_cast<int16_t>(c.group);
         if (c.group < kGroupCount) f.Fill(c.group, c.channels);
         EditChannelField(f.ctx, c.chNo, c.code, c.value);
         EXPECT_EQ(f.views.reshownRows, std::vector<int>{c.chNo}) << c.chNo << " " << c.code;
@@ -274,23 +279,23 @@ TEST(EditChannelField, DamagedRecordsStayInsideTheTables) {
     // A current group outside 0..21 changes nothing.
     for (int g : {-1, 22, 30}) {
         EditFixture f;
-        f.ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(g);
+        f.doc.Data.CurrentGroup = static_cast<int16_t>(g);
         EditChannelField(f.ctx, 1, kFieldRxFreq, "28.5");
         EditChannelField(f.ctx, 1, kFieldTxFreq, "");
-        EXPECT_EQ(f.ctx.Doc.Data.VfoB, ChannelRecord{}) << g;
+        EXPECT_EQ(f.doc.Data.VfoB, ChannelRecord{}) << g;
         EXPECT_TRUE(f.views.reshownRows.empty()) << g;
     }
     // A ChannelCount above 40 counts as 40: the 40th channel is found, none is added.
     EditFixture f;
     for (int ch = 1; ch <= kChannelsPerGroup; ++ch) f.Slot(ch, 0).ChNo = static_cast<int16_t>(ch);
-    f.ctx.Doc.Data.Groups[0].ChannelCount = 45;
+    f.doc.Data.Groups[0].ChannelCount = 45;
     EditChannelField(f.ctx, 40, kFieldScan, "1");
     EXPECT_EQ(f.Slot(40, 0).Scan, 1);
     f.Slot(40, 0).ChNo = 33;  // frees channel number 40
     EditChannelField(f.ctx, 40, kFieldRxFreq, "28.5");
-    EXPECT_EQ(f.ctx.Doc.Data.Groups[0].ChannelCount, 45);
+    EXPECT_EQ(f.doc.Data.Groups[0].ChannelCount, 45);
     EditChannelField(f.ctx, 33, kFieldRxFreq, "");  // deletes the first channel 33
-    EXPECT_EQ(f.ctx.Doc.Data.Groups[0].ChannelCount, 39);
+    EXPECT_EQ(f.doc.Data.Groups[0].ChannelCount, 39);
 }
 
 TEST(ChannelStore, CountsOutsideTheTableAreLimited) {
@@ -302,41 +307,41 @@ TEST(ChannelStore, CountsOutsideTheTableAreLimited) {
         {45, 40, 45, 39},
     };
     for (const auto& c : cases) {
-        AppContext ctx;
-        ctx.Doc.Data.Groups[5].ChannelCount = c.stored;
-        EXPECT_EQ(UsedChannels(ctx.Doc.Data, 5), c.used) << c.stored;
-        AddChannel(ctx, 1, 5, "28.5");
-        EXPECT_EQ(ctx.Doc.Data.Groups[5].ChannelCount, c.afterAdd) << c.stored;
-        ctx.Doc.Data.Groups[5].ChannelCount = c.stored;
-        DeleteChannel(ctx, 1, 5);
-        EXPECT_EQ(ctx.Doc.Data.Groups[5].ChannelCount, c.afterDeleteFirst) << c.stored;
+        Codeplug doc;
+        doc.Data.Groups[5].ChannelCount = c.stored;
+        EXPECT_EQ(UsedChannels(doc.Data, 5), c.used) << c.stored;
+        AddChannel(doc, Identity{}, 1, 5, "28.5");
+        EXPECT_EQ(doc.Data.Groups[5].ChannelCount, c.afterAdd) << c.stored;
+        doc.Data.Groups[5].ChannelCount = c.stored;
+        DeleteChannel(doc, 1, 5);
+        EXPECT_EQ(doc.Data.Groups[5].ChannelCount, c.afterDeleteFirst) << c.stored;
     }
-    AppContext ctx;
-    EXPECT_EQ(UsedChannels(ctx.Doc.Data, 20), 0);
-    EXPECT_EQ(UsedChannels(ctx.Doc.Data, -1), 0);
+    const Codeplug doc;
+    EXPECT_EQ(UsedChannels(doc.Data, 20), 0);
+    EXPECT_EQ(UsedChannels(doc.Data, -1), 0);
 }
 
 TEST(ChannelStore, DeleteOfAPositionNotInUseChangesNothing) {
     for (int position : {0, -1, 3, 41}) {
         EditFixture f;
         f.Fill(4, {1, 2});
-        DeleteChannel(f.ctx, position, 4);
+        DeleteChannel(f.doc, position, 4);
         EXPECT_EQ(f.ChNos(4), (std::vector<int>{1, 2})) << position;
     }
     EditFixture f;
-    DeleteChannel(f.ctx, 1, 20);
-    DeleteChannel(f.ctx, 1, -1);
+    DeleteChannel(f.doc, 1, 20);
+    DeleteChannel(f.doc, 1, -1);
 }
 
 TEST(ChannelStore, AddFillsTheVfos) {
     const struct { int group; bool a, b; } cases[] = {
         {20, true, false}, {21, false, true}, {25, false, true}, {-1, false, false}};
     for (const auto& c : cases) {
-        AppContext ctx;
-        AddChannel(ctx, 1, c.group, "29.000000");
-        EXPECT_EQ(CleanText(ctx.Doc.Data.VfoA.TxFreq), c.a ? "29000000" : "") << c.group;
-        EXPECT_EQ(CleanText(ctx.Doc.Data.VfoB.TxFreq), c.b ? "29000000" : "") << c.group;
-        EXPECT_EQ(ctx.Doc.Data.VfoB.Scan, c.b ? 1 : 0) << c.group;
+        Codeplug doc;
+        AddChannel(doc, Identity{}, 1, c.group, "29.000000");
+        EXPECT_EQ(CleanText(doc.Data.VfoA.TxFreq), c.a ? "29000000" : "") << c.group;
+        EXPECT_EQ(CleanText(doc.Data.VfoB.TxFreq), c.b ? "29000000" : "") << c.group;
+        EXPECT_EQ(doc.Data.VfoB.Scan, c.b ? 1 : 0) << c.group;
     }
 }
 
@@ -346,10 +351,10 @@ namespace {
 // channels created in the order 7, 2, 30.
 struct GroupFixture : EditFixture {
     GroupFixture() {
-        ctx.Doc.Data.Groups[1].Valid = 1;
-        ctx.Doc.Data.Groups[4].Valid = 2;  // any value above 0 counts
-        ctx.Doc.Data.Groups[7].Valid = -1;
-        ctx.Doc.Data.Groups[12].Valid = 1;
+        doc.Data.Groups[1].Valid = 1;
+        doc.Data.Groups[4].Valid = 2;  // any value above 0 counts
+        doc.Data.Groups[7].Valid = -1;
+        doc.Data.Groups[12].Valid = 1;
         Fill(12, {7, 2, 30});
         Fill(1, {4});
     }
@@ -359,10 +364,10 @@ struct GroupFixture : EditFixture {
 
 TEST(GroupValidity, CountAndFirstValidGroupOfABand) {
     GroupFixture f;
-    EXPECT_EQ(CountValidGroups(f.ctx, 0), 2);
-    EXPECT_EQ(CountValidGroups(f.ctx, 9), 2);
-    EXPECT_EQ(CountValidGroups(f.ctx, 10), 1);
-    EXPECT_EQ(CountValidGroups(f.ctx, 21), 1);
+    EXPECT_EQ(CountValidGroups(f.doc, 0), 2);
+    EXPECT_EQ(CountValidGroups(f.doc, 9), 2);
+    EXPECT_EQ(CountValidGroups(f.doc, 10), 1);
+    EXPECT_EQ(CountValidGroups(f.doc, 21), 1);
 
     const struct { int n, band, first; } cases[] = {
         {5, 0, 5}, {2, 0, 2}, {3, 0, 2}, {8, 0, 2},  // 8 holds Valid -1
@@ -371,11 +376,11 @@ TEST(GroupValidity, CountAndFirstValidGroupOfABand) {
         {13, 1, 13}, {11, 1, 13}, {2, 1, 13}, {0, 1, 13}, {21, 1, 13},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FirstValidGroup(f.ctx, c.n, c.band), c.first) << c.n << " band " << c.band;
+        EXPECT_EQ(FirstValidGroup(f.doc, c.n, c.band), c.first) << c.n << " band " << c.band;
     }
-    f.ctx.Doc.Data.Groups[12].Valid = 0;
-    EXPECT_EQ(FirstValidGroup(f.ctx, 13, 1), 0);
-    EXPECT_EQ(CountValidGroups(f.ctx, 15), 0);
+    f.doc.Data.Groups[12].Valid = 0;
+    EXPECT_EQ(FirstValidGroup(f.doc, 13, 1), 0);
+    EXPECT_EQ(CountValidGroups(f.doc, 15), 0);
 }
 
 TEST(GroupValidity, ChannelInGroupOrFirstInCreationOrder) {
@@ -391,10 +396,10 @@ TEST(GroupValidity, ChannelInGroupOrFirstInCreationOrder) {
         {5, -1, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChannelInGroupOrFirst(f.ctx, c.chNo, c.n), c.result) << c.chNo << " in " << c.n;
+        EXPECT_EQ(ChannelInGroupOrFirst(f.doc, c.chNo, c.n), c.result) << c.chNo << " in " << c.n;
     }
-    f.ctx.Doc.Data.Groups[12].ChannelCount = 50;  // damaged count: only 40 slots are read
-    EXPECT_EQ(ChannelInGroupOrFirst(f.ctx, 2, 13), 2);
+    f.doc.Data.Groups[12].ChannelCount = 50;  // damaged count: only 40 slots are read
+    EXPECT_EQ(ChannelInGroupOrFirst(f.doc, 2, 13), 2);
 }
 
 TEST(RefreshResetSelection, KeepsTheSelectionOnExistingGroupsAndChannels) {
@@ -411,36 +416,36 @@ TEST(RefreshResetSelection, KeepsTheSelectionOnExistingGroupsAndChannels) {
     };
     for (const auto& c : cases) {
         GroupFixture f;
-        f.ctx.Doc.Data.OptionSettings.ResetSelect = c.before;
-        RefreshResetSelection(f.ctx, c.reselect);
-        EXPECT_EQ(f.ctx.Doc.Data.OptionSettings.ResetSelect, c.after)
+        f.doc.Data.OptionSettings.ResetSelect = c.before;
+        RefreshResetSelection(f.doc, f.views, c.reselect);
+        EXPECT_EQ(f.doc.Data.OptionSettings.ResetSelect, c.after)
             << c.before[0] << "," << c.before[1] << "," << c.before[2] << "," << c.before[3];
     }
 }
 
 TEST(RefreshResetSelection, NoValidGroupInABandGivesZeroAndChannelOne) {
     GroupFixture f;
-    f.ctx.Doc.Data.Groups[12].Valid = 0;
-    f.ctx.Doc.Data.OptionSettings.ResetSelect = {2, 4, 13, 30};
-    RefreshResetSelection(f.ctx, true);
-    EXPECT_EQ(f.ctx.Doc.Data.OptionSettings.ResetSelect, (std::array<int16_t, 4>{2, 4, 0, 1}));
+    f.doc.Data.Groups[12].Valid = 0;
+    f.doc.Data.OptionSettings.ResetSelect = {2, 4, 13, 30};
+    RefreshResetSelection(f.doc, f.views, true);
+    EXPECT_EQ(f.doc.Data.OptionSettings.ResetSelect, (std::array<int16_t, 4>{2, 4, 0, 1}));
 }
 
 TEST(RefreshResetSelection, OpenResetWindowShowsItselfInstead) {
     for (bool reselect : {false, true}) {
         GroupFixture f;
         f.views.resetOpen = true;
-        f.ctx.Doc.Data.OptionSettings.ResetSelect = {3, 9, 25, 5};
-        RefreshResetSelection(f.ctx, reselect);
+        f.doc.Data.OptionSettings.ResetSelect = {3, 9, 25, 5};
+        RefreshResetSelection(f.doc, f.views, reselect);
         EXPECT_EQ(f.views.reshowByCh, std::vector<bool>{reselect});
-        EXPECT_EQ(f.ctx.Doc.Data.OptionSettings.ResetSelect, (std::array<int16_t, 4>{3, 9, 25, 5}));
+        EXPECT_EQ(f.doc.Data.OptionSettings.ResetSelect, (std::array<int16_t, 4>{3, 9, 25, 5}));
     }
 }
 
 TEST(EditChannelField, NewChannelCorrectsTheResetChannel) {
     GroupFixture f;
-    f.ctx.Doc.Data.CurrentGroup = 4;
-    f.ctx.Doc.Data.OptionSettings.ResetSelect = {5, 9, 13, 7};
+    f.doc.Data.CurrentGroup = 4;
+    f.doc.Data.OptionSettings.ResetSelect = {5, 9, 13, 7};
     EditChannelField(f.ctx, 6, kFieldRxFreq, "28.5");
-    EXPECT_EQ(f.ctx.Doc.Data.OptionSettings.ResetSelect, (std::array<int16_t, 4>{5, 6, 13, 7}));
+    EXPECT_EQ(f.doc.Data.OptionSettings.ResetSelect, (std::array<int16_t, 4>{5, 6, 13, 7}));
 }

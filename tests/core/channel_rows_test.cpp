@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/channel_csv.h"
 #include "channels/channel_edit.h"
+#include "channels/channel_edit_context.h"
 #include "channels/channel_rows.h"
 #include "channels/freq_rules.h"
+#include "codeplug/identity.h"
 #include "codeplug/text_util.h"
 #include "recording_channel_views.h"
 
@@ -25,30 +28,40 @@ using Layout = std::map<int, std::string>;
 
 class ChannelRows : public ::testing::Test {
 protected:
-    AppContext ctx;
+    Codeplug doc;
+    Identity identity;
+    Settings settings;
+    ScriptedPrompter prompter;
     test::RecordingChannelViews views;
+    ChannelEditContext ctx{doc, identity, settings, prompter, views};
 
     ChannelRows() {
-        ctx.channelViews = &views;
-        ctx.Doc.Data.Groups[0].Valid = 1;
-        ctx.Doc.Data.Groups[10].Valid = 1;
-        ctx.Doc.Data.OptionSettings.ResetSelect = {1, 1, 11, 1};
+        doc.Data.Groups[0].Valid = 1;
+        doc.Data.Groups[10].Valid = 1;
+        doc.Data.OptionSettings.ResetSelect = {1, 1, 11, 1};
     }
 
     // Group g holds channels chNo -> MHz text, made as the table makes them, in this order.
     void Make(int g, const std::vector<std::pair<int, std::string>>& channels) {
-        ctx.Doc.Data.Groups[g].ChannelCount = 0;
-        for (const auto& [ch, mhz] : channels) AddChannel(ctx, ch, g, FormatFreqHz(ParseFreq(mhz)->wholeHz));
+        doc.Data.Groups[g].ChannelCount = 0;
+        for (const auto& [ch, mhz] : channels)
+            AddChannel(doc, identity, ch, g, FormatFreqHz(ParseFreq(mhz)->wholeHz));
+    }
+    std::string Copy(int g, const std::vector<int>& rows) {
+        return CopyChannelRows(doc, identity, prompter, g, rows);
+    }
+    CsvImportPlan PlanPaste(std::string_view text, int g, int firstRow) const {
+        return PlanRowPaste(doc, identity, settings, text, g, firstRow);
     }
     Layout Channels(int g) const {
         Layout out;
-        for (int j = 0; j < UsedChannels(ctx.Doc.Data, g); ++j)
-            out[ctx.Doc.Channels[j][g].ChNo] = CleanText(ctx.Doc.Channels[j][g].RxFreq);
+        for (int j = 0; j < UsedChannels(doc.Data, g); ++j)
+            out[doc.Channels[j][g].ChNo] = CleanText(doc.Channels[j][g].RxFreq);
         return out;
     }
     ChannelRecord* Find(int g, int chNo) {
-        for (int j = 0; j < UsedChannels(ctx.Doc.Data, g); ++j)
-            if (ctx.Doc.Channels[j][g].ChNo == chNo) return &ctx.Doc.Channels[j][g];
+        for (int j = 0; j < UsedChannels(doc.Data, g); ++j)
+            if (doc.Channels[j][g].ChNo == chNo) return &doc.Channels[j][g];
         return nullptr;
     }
 };
@@ -57,9 +70,11 @@ protected:
 const std::vector<std::pair<int, std::string>> kFour = {
     {2, "28.4"}, {5, "28.1"}, {6, "28.3"}, {9, "28.2"}};
 
+using Edit = const ChannelEditContext&;
+
 struct RowCase {
     const char* name;
-    std::function<RowOutcome(AppContext&)> run;
+    std::function<RowOutcome(Edit)> run;
     Layout after;
     bool changed;
     bool refused = false;
@@ -68,24 +83,24 @@ struct RowCase {
 TEST_F(ChannelRows, RenumberingCommandsGiveTheExpectedNumbers) {
     const Layout unchanged = {{2, "28400000"}, {5, "28100000"}, {6, "28300000"}, {9, "28200000"}};
     const std::vector<RowCase> cases = {
-        {"insert at 5 moves 5, 6 and 9 down", [](AppContext& c) { return InsertChannelRow(c, 0, 5); },
+        {"insert at 5 moves 5, 6 and 9 down", [](Edit c) { return InsertChannelRow(c, 0, 5); },
          {{2, "28400000"}, {6, "28100000"}, {7, "28300000"}, {10, "28200000"}}, true},
         {"insert on the empty row 3 also moves what lies below",
-         [](AppContext& c) { return InsertChannelRow(c, 0, 3); },
+         [](Edit c) { return InsertChannelRow(c, 0, 3); },
          {{2, "28400000"}, {6, "28100000"}, {7, "28300000"}, {10, "28200000"}}, true},
         {"insert below the last channel changes nothing",
-         [](AppContext& c) { return InsertChannelRow(c, 0, 10); }, unchanged, false},
-        {"sort numbers 1..n by receive frequency", [](AppContext& c) { return SortChannelsByRx(c, 0); },
+         [](Edit c) { return InsertChannelRow(c, 0, 10); }, unchanged, false},
+        {"sort numbers 1..n by receive frequency", [](Edit c) { return SortChannelsByRx(c, 0); },
          {{1, "28100000"}, {2, "28200000"}, {3, "28300000"}, {4, "28400000"}}, true},
-        {"move 9 to 3: rows 3..8 move down one", [](AppContext& c) { return MoveChannel(c, 0, 9, 3); },
+        {"move 9 to 3: rows 3..8 move down one", [](Edit c) { return MoveChannel(c, 0, 9, 3); },
          {{2, "28400000"}, {3, "28200000"}, {6, "28100000"}, {7, "28300000"}}, true},
-        {"move 2 to 6: rows 3..6 move up one", [](AppContext& c) { return MoveChannel(c, 0, 2, 6); },
+        {"move 2 to 6: rows 3..6 move up one", [](Edit c) { return MoveChannel(c, 0, 2, 6); },
          {{4, "28100000"}, {5, "28300000"}, {6, "28400000"}, {9, "28200000"}}, true},
-        {"move to an empty number", [](AppContext& c) { return MoveChannel(c, 0, 9, 40); },
+        {"move to an empty number", [](Edit c) { return MoveChannel(c, 0, 9, 40); },
          {{2, "28400000"}, {5, "28100000"}, {6, "28300000"}, {40, "28200000"}}, true},
-        {"move of a missing channel is refused", [](AppContext& c) { return MoveChannel(c, 0, 3, 1); },
+        {"move of a missing channel is refused", [](Edit c) { return MoveChannel(c, 0, 3, 1); },
          unchanged, false, true},
-        {"a VFO has no rows", [](AppContext& c) { return SortChannelsByRx(c, kVfoAGroup); }, unchanged,
+        {"a VFO has no rows", [](Edit c) { return SortChannelsByRx(c, kVfoAGroup); }, unchanged,
          false, true},
     };
     for (const RowCase& c : cases) {
@@ -104,7 +119,7 @@ TEST_F(ChannelRows, InsertIsRefusedWhileChannel40IsUsed) {
     EXPECT_FALSE(outcome.changed);
     EXPECT_NE(outcome.refusal.find("Channel 40"), std::string::npos);
     EXPECT_EQ(Channels(0), (Layout{{3, "28100000"}, {40, "28200000"}}));
-    ctx.settings.LanguageIndex = kChinese;
+    settings.LanguageIndex = kChinese;
     EXPECT_NE(InsertChannelRow(ctx, 0, 1).refusal.find("信道 40"), std::string::npos);
 }
 
@@ -141,7 +156,7 @@ TEST_F(ChannelRows, AMovedChannelKeepsEveryFieldAndTheResetSelectionFollowsIt) {
     ch->DecTone = 12;
     ch->RbTone = 4;
     const ChannelRecord before = *ch;
-    ctx.Doc.Data.OptionSettings.ResetSelect = {1, 2, 11, 1};  // channel 2 on 28.4 MHz
+    doc.Data.OptionSettings.ResetSelect = {1, 2, 11, 1};  // channel 2 on 28.4 MHz
 
     ASSERT_TRUE(SortChannelsByRx(ctx, 0).changed);  // 28.1 MHz comes first
     ChannelRecord* moved = Find(0, 1);
@@ -149,30 +164,30 @@ TEST_F(ChannelRows, AMovedChannelKeepsEveryFieldAndTheResetSelectionFollowsIt) {
     ChannelRecord expected = before;
     expected.ChNo = 1;
     EXPECT_EQ(*moved, expected);
-    EXPECT_EQ(ctx.Doc.Data.OptionSettings.ResetSelect[1], 4);  // the highest frequency of four
+    EXPECT_EQ(doc.Data.OptionSettings.ResetSelect[1], 4);  // the highest frequency of four
 }
 
 TEST_F(ChannelRows, RenumberingRefusesCollisionsAndTellsTheOpenTable) {
     Make(0, kFour);
     ChannelNumberMap map = IdentityNumbers();
     map[2] = 5;  // onto channel 5, which stays
-    const Codeplug before = ctx.Doc;
-    EXPECT_FALSE(RenumberChannels(ctx, 0, map));
+    const Codeplug before = doc;
+    EXPECT_FALSE(RenumberChannels(doc, views, 0, map));
     map[2] = 41;
-    EXPECT_FALSE(RenumberChannels(ctx, 0, map));
-    EXPECT_EQ(ctx.Doc.Channels, before.Channels);
+    EXPECT_FALSE(RenumberChannels(doc, views, 0, map));
+    EXPECT_EQ(doc.Channels, before.Channels);
 
     views.tableOpen = true;
     map = IdentityNumbers();
     map[2] = 3;
-    EXPECT_TRUE(RenumberChannels(ctx, 0, map));
+    EXPECT_TRUE(RenumberChannels(doc, views, 0, map));
     EXPECT_EQ(views.reshownRows, (std::vector<int>{2, 3}));
     // A group the table does not show is not redrawn.
     views.reshownRows.clear();
     Make(1, {{4, "28.1"}});
     map = IdentityNumbers();
     map[4] = 1;
-    EXPECT_TRUE(RenumberChannels(ctx, 1, map));
+    EXPECT_TRUE(RenumberChannels(doc, views, 1, map));
     EXPECT_TRUE(views.reshownRows.empty());
 }
 
@@ -185,13 +200,13 @@ TEST_F(ChannelRows, DeleteKeepsChannels9And19AndTheLastChannel) {
     result = DeleteChannelRows(ctx, 1, {3, 4});
     EXPECT_EQ(result.deleted, (std::vector<int>{3}));
     EXPECT_EQ(result.kept, (std::vector<int>{4}));
-    EXPECT_EQ(ctx.Doc.Data.CurrentGroup, 0);  // the table's group is left as it was
+    EXPECT_EQ(doc.Data.CurrentGroup, 0);  // the table's group is left as it was
 }
 
 TEST_F(ChannelRows, CopyWritesTheCsvColumnsSeparatedByTabs) {
     Make(0, kFour);
     Find(0, 6)->EncTone = 1;  // 67.0
-    const std::string text = CopyChannelRows(ctx, 0, {6, 3, 2});
+    const std::string text = Copy(0, {6, 3, 2});
     std::string header;
     for (const std::string& name : CsvColumnNames()) header += (header.empty() ? "" : "\t") + name;
     ASSERT_EQ(text.substr(0, text.find('\n')), header);
@@ -199,7 +214,7 @@ TEST_F(ChannelRows, CopyWritesTheCsvColumnsSeparatedByTabs) {
     EXPECT_EQ(lines, 3);  // header, channel 2, channel 6 (row 3 is empty)
     EXPECT_NE(text.find("\n2\t\t28.400000\t"), std::string::npos) << text;
     EXPECT_NE(text.find("\n6\t\t28.300000\t\t0.000000\tTone\t67.0"), std::string::npos) << text;
-    EXPECT_TRUE(CopyChannelRows(ctx, 0, {3, 4}).empty());
+    EXPECT_TRUE(Copy(0, {3, 4}).empty());
 }
 
 TEST_F(ChannelRows, CopiedRowsPastedElsewhereAreTheSameChannels) {
@@ -213,10 +228,10 @@ TEST_F(ChannelRows, CopiedRowsPastedElsewhereAreTheSameChannels) {
     ch->TxFreq.Set("28350000");
     // A name from a data file may hold a tab or a quote: its Comment field is quoted, so the
     // columns after it (this program's own flags) stay in place.
-    ctx.Doc.Data.Groups[0].Name.Set("A\tB\"C");
-    const std::string text = CopyChannelRows(ctx, 0, {5, 6});
+    doc.Data.Groups[0].Name.Set("A\tB\"C");
+    const std::string text = Copy(0, {5, 6});
     EXPECT_NE(text.find("\t\"A\tB\"\"C\"\t"), std::string::npos) << text;
-    const CsvImportPlan plan = PlanRowPaste(ctx, text, 3, 20);
+    const CsvImportPlan plan = PlanPaste(text, 3, 20);
     ASSERT_TRUE(plan.CanApply());
     EXPECT_TRUE(plan.refused.empty());
     EXPECT_TRUE(plan.notes.empty());
@@ -252,9 +267,9 @@ TEST_F(ChannelRows, PasteReadsTabsOrCommasWithOrWithoutAHeader) {
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
         Make(2, {{8, "29.1"}});
-        const Codeplug before = ctx.Doc;
-        const CsvImportPlan plan = PlanRowPaste(ctx, c.text, 2, 7);
-        EXPECT_EQ(ctx.Doc.Channels, before.Channels);  // planning changes nothing
+        const Codeplug before = doc;
+        const CsvImportPlan plan = PlanPaste(c.text, 2, 7);
+        EXPECT_EQ(doc.Channels, before.Channels);  // planning changes nothing
         EXPECT_EQ(plan.refused.size(), c.refused) << ::testing::PrintToString(plan.refused);
         EXPECT_EQ(plan.notes.size(), c.notes) << ::testing::PrintToString(plan.notes);
         ApplyCsvImport(ctx, plan);
@@ -264,7 +279,7 @@ TEST_F(ChannelRows, PasteReadsTabsOrCommasWithOrWithoutAHeader) {
     }
     // The last case filled 7..40: 34 rows; the 35th was refused naming channel 41.
     EXPECT_EQ(Channels(2).size(), 34u);
-    const CsvImportPlan plan = PlanRowPaste(ctx, "Frequency\n28.1\n28.2\n", 2, 40);
+    const CsvImportPlan plan = PlanPaste("Frequency\n28.1\n28.2\n", 2, 40);
     ASSERT_EQ(plan.refused.size(), 1u);
     EXPECT_NE(plan.refused[0].find("line 3: channel 41 would lie beyond channel 40"), std::string::npos)
         << plan.refused[0];
@@ -272,10 +287,10 @@ TEST_F(ChannelRows, PasteReadsTabsOrCommasWithOrWithoutAHeader) {
 
 TEST_F(ChannelRows, PasteOfTextThatIsNoChannelListIsRefusedWhole) {
     Make(0, kFour);
-    EXPECT_FALSE(PlanRowPaste(ctx, "Name\tComment\nabc\tdef\n", 0, 1).fatal.empty());  // no Frequency
-    const CsvImportPlan plan = PlanRowPaste(ctx, "hello world\n", 0, 1);  // column 3 is empty
+    EXPECT_FALSE(PlanPaste("Name\tComment\nabc\tdef\n", 0, 1).fatal.empty());  // no Frequency
+    const CsvImportPlan plan = PlanPaste("hello world\n", 0, 1);  // column 3 is empty
     EXPECT_FALSE(plan.CanApply());
-    EXPECT_FALSE(PlanRowPaste(ctx, "1\t\t28.5\n", kVfoBGroup, 1).fatal.empty());
+    EXPECT_FALSE(PlanPaste("1\t\t28.5\n", kVfoBGroup, 1).fatal.empty());
 }
 
 TEST_F(ChannelRows, SetForRowsChecksAFrequencyOnceAndSkipsEmptyRows) {
@@ -287,12 +302,12 @@ TEST_F(ChannelRows, SetForRowsChecksAFrequencyOnceAndSkipsEmptyRows) {
     EXPECT_EQ(Find(0, 6)->DecTone, 0);
     EXPECT_EQ(Find(0, 3), nullptr);  // an empty row stays empty
 
-    const Codeplug before = ctx.Doc;
+    const Codeplug before = doc;
     outcome = SetFieldForRows(ctx, 0, {2, 5}, kFieldTxFreq, "31");
     EXPECT_FALSE(outcome.changed);
     EXPECT_EQ(outcome.refusal, "Frequency is out of range.");
-    EXPECT_EQ(ctx.Doc.Channels, before.Channels);
-    EXPECT_TRUE(ctx.defaultPrompter.messages.empty());  // said once, by the caller
+    EXPECT_EQ(doc.Channels, before.Channels);
+    EXPECT_TRUE(prompter.messages.empty());  // said once, by the caller
 
     outcome = SetFieldForRows(ctx, 0, {2, 5}, kFieldTxFreq, "29.0049");
     EXPECT_TRUE(outcome.changed);

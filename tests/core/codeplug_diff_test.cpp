@@ -19,8 +19,8 @@ struct DiffFixture {
         ApplyDefaults(DocumentDefaultsOf(ctx));
         MirrorTemplate(StagedDocumentOf(ctx));
         for (int g : {4, 12, 13}) ctx.Doc.Data.Groups[g].ChannelCount = 0;
-        for (int ch : {3, 1, 2}) AddChannel(ctx, ch, 4, "28.500000");  // not in ChNo order
-        AddChannel(ctx, 1, 12, "24.500000");
+        for (int ch : {3, 1, 2}) AddChannel(ctx.Doc, ctx.identity, ch, 4, "28.500000");  // not in ChNo order
+        AddChannel(ctx.Doc, ctx.identity, 1, 12, "24.500000");
         ctx.Doc.Data.Groups[0].Name.Set("BAND1");
         ctx.Doc.Data.VfoB.Scan = 1;
         ctx.Doc.Data.OptionSettings.OptionFeatures.Tot = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "app/edit_history.h"
 #include "channels/channel_edit.h"
@@ -22,7 +23,7 @@ std::unique_ptr<AppContext> SmallDocument() {
     for (int g = 0; g < kGroupCount; ++g) doc.Data.Groups[g].Name.Set("BAND" + std::to_string(g + 1));
     doc.Data.Groups[0].Valid = 1;
     doc.Data.Groups[10].Valid = 1;
-    for (int ch : {1, 5, 9}) AddChannel(*ctx, ch, 0, "28.500000");
+    for (int ch : {1, 5, 9}) AddChannel(ctx->Doc, ctx->identity, ch, 0, "28.500000");
     return ctx;
 }
 
@@ -39,20 +40,21 @@ struct EditHistoryTest : ::testing::Test {
 void RandomEdit(AppContext& ctx, std::mt19937& rng) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Codeplug& doc = ctx.Doc;
+    const ChannelEditContext edit = ChannelEditContextOf(ctx);
     switch (pick(0, 7)) {
         case 0:
         case 1: {
             ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(pick(0, 1) * 10);
             const std::string freq = "28." + std::to_string(pick(100, 999)) + "000";
-            EditChannelField(ctx, pick(1, 40), kFieldRxFreq, freq);
+            EditChannelField(edit, pick(1, 40), kFieldRxFreq, freq);
             break;
         }
-        case 2: EditChannelField(ctx, pick(1, 40), pick(0, 1) ? kFieldScan : kFieldBusyFlag, pick(0, 1)); break;
-        case 3: EditChannelField(ctx, pick(1, 40), kFieldDecTone, pick(0, 120)); break;
+        case 2: EditChannelField(edit, pick(1, 40), pick(0, 1) ? kFieldScan : kFieldBusyFlag, pick(0, 1)); break;
+        case 3: EditChannelField(edit, pick(1, 40), kFieldDecTone, pick(0, 120)); break;
         case 4: doc.Data.Groups[pick(1, 19)].Valid = static_cast<int16_t>(pick(0, 1)); break;
         case 5: doc.Data.OptionSettings.OptionFeatures.Tot = static_cast<int16_t>(pick(0, 30)); break;
         case 6: doc.Data.RogerBeepTones[pick(0, 7)].Tone[pick(0, 13)].ToneFreq = static_cast<int16_t>(pick(0, 300)); break;
-        default: DeleteChannel(ctx, 1, ctx.Doc.Data.CurrentGroup); break;
+        default: DeleteChannel(ctx.Doc, 1, ctx.Doc.Data.CurrentGroup); break;
     }
 }
 
@@ -104,17 +106,17 @@ TEST_F(EditHistoryTest, StepsAreNamedFromTheChangeInBothLanguages) {
         const char* chinese;
     };
     const Case cases[] = {
-        {"rx", [](AppContext& c) { EditChannelField(c, 5, kFieldRxFreq, "28.6"); }, "RX Frequency, group 1 CH 5",
-         "接收频率，组 1 信道 5"},
-        {"tone", [](AppContext& c) { EditChannelField(c, 9, kFieldDecTone, 3); }, "QT/DQT Dec, group 1 CH 9",
-         "解码，组 1 信道 9"},
-        {"new channel", [](AppContext& c) { EditChannelField(c, 12, kFieldRxFreq, "28.7"); }, "group 1 CH 12",
-         "组 1 信道 12"},
-        {"delete", [](AppContext& c) { DeleteChannel(c, 1, 0); }, "group 1 CH 1", "组 1 信道 1"},
+        {"rx", [](AppContext& c) { EditChannelField(ChannelEditContextOf(c), 5, kFieldRxFreq, "28.6"); },
+         "RX Frequency, group 1 CH 5", "接收频率，组 1 信道 5"},
+        {"tone", [](AppContext& c) { EditChannelField(ChannelEditContextOf(c), 9, kFieldDecTone, 3); },
+         "QT/DQT Dec, group 1 CH 9", "解码，组 1 信道 9"},
+        {"new channel", [](AppContext& c) { EditChannelField(ChannelEditContextOf(c), 12, kFieldRxFreq, "28.7"); },
+         "group 1 CH 12", "组 1 信道 12"},
+        {"delete", [](AppContext& c) { DeleteChannel(c.Doc, 1, 0); }, "group 1 CH 1", "组 1 信道 1"},
         {"two channels",
          [](AppContext& c) {
-             EditChannelField(c, 5, kFieldScan, 0);
-             EditChannelField(c, 9, kFieldScan, 0);
+             EditChannelField(ChannelEditContextOf(c), 5, kFieldScan, 0);
+             EditChannelField(ChannelEditContextOf(c), 9, kFieldScan, 0);
          },
          "channels of group 1", "组 1 的信道"},
         {"name", [](AppContext& c) { c.Doc.Data.Groups[3].Name.Set("HOME"); }, "Name, group 4", "名称，组 4"},
@@ -151,7 +153,7 @@ TEST_F(EditHistoryTest, MenuCaptionsCarryTheStepAndKeepTheAccessKey) {
     history.Reset(doc);
     EXPECT_EQ(UndoCaption(history.UndoStep(), false, kEnglish), "&Undo");
     EXPECT_EQ(UndoCaption(history.RedoStep(), true, kChinese), "重做(&R)");
-    EditChannelField(*ctx, 5, kFieldRxFreq, "28.6");
+    EditChannelField(ChannelEditContextOf(*ctx), 5, kFieldRxFreq, "28.6");
     history.Record(doc);
     EXPECT_EQ(UndoCaption(history.UndoStep(), false, kEnglish), "&Undo RX Frequency, group 1 CH 5");
     EXPECT_EQ(UndoCaption(history.UndoStep(), false, kChinese), "撤销 接收频率，组 1 信道 5(&U)");
@@ -187,9 +189,9 @@ TEST_F(EditHistoryTest, TypingATextLetterByLetterIsOneStep) {
     EXPECT_FALSE(history.CanUndo());
 
     // Two commits of the same frequency cell stay two steps.
-    EditChannelField(*ctx, 5, kFieldRxFreq, "28.6");
+    EditChannelField(ChannelEditContextOf(*ctx), 5, kFieldRxFreq, "28.6");
     history.Record(doc);
-    EditChannelField(*ctx, 5, kFieldRxFreq, "28.7");
+    EditChannelField(ChannelEditContextOf(*ctx), 5, kFieldRxFreq, "28.7");
     history.Record(doc);
     EXPECT_EQ(history.UndoCount(), 2u);
 }
@@ -201,9 +203,9 @@ TEST_F(EditHistoryTest, ShownGroupVersionAndRadioIdentityAreNeitherRecordedNorRe
     doc.Data.ModelInfo.SerialNumber.Set("12345678");
     doc.Data.Version.Set("V200");
     EXPECT_FALSE(history.Record(doc));
-    EditChannelField(*ctx, 5, kFieldScan, 0);  // CurrentGroup 4 holds no channel 5
+    EditChannelField(ChannelEditContextOf(*ctx), 5, kFieldScan, 0);  // CurrentGroup 4 holds no channel 5
     doc.Data.CurrentGroup = 0;
-    EditChannelField(*ctx, 5, kFieldScan, 0);
+    EditChannelField(ChannelEditContextOf(*ctx), 5, kFieldScan, 0);
     ASSERT_TRUE(history.Record(doc));
     doc.Data.ModelInfo.SerialNumber.Set("87654321");  // a save or a radio read stamps it
     doc.Data.CurrentGroup = 10;
@@ -219,7 +221,7 @@ TEST_F(EditHistoryTest, ACellEditCostsOnlyTheBytesItChanged) {
     history.Reset(doc);
     const std::size_t empty = history.MemoryBytes();
     for (int i = 0; i < 100; ++i) {
-        EditChannelField(*ctx, 5, kFieldDecTone, 1 + i % 2);
+        EditChannelField(ChannelEditContextOf(*ctx), 5, kFieldDecTone, 1 + i % 2);
         history.Record(doc);
     }
     EXPECT_EQ(history.UndoCount(), 100u);

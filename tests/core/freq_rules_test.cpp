@@ -6,20 +6,33 @@
 #include <optional>
 #include <string>
 
-#include "app/context.h"
 #include "base/messages.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/freq_rules.h"
+#include "codeplug/identity.h"
 
 using namespace zb;
 
 namespace {
 
-// Messages shown so far, as texts.
-std::vector<std::string> Shown(const AppContext& ctx) {
-    std::vector<std::string> texts;
-    for (const auto& m : ctx.defaultPrompter.messages) texts.push_back(m.text);
-    return texts;
-}
+// What the frequency rules take: the band limits, the language of the warning and a prompter
+// that records it.
+struct Rules {
+    Identity identity;
+    Settings settings;
+    ScriptedPrompter prompter;
+
+    std::string Validate(std::string_view value, bool clamp, int group) {
+        return ValidateFreqText(identity, settings, prompter, value, clamp, group);
+    }
+    // Messages shown so far, as texts.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& m : prompter.messages) texts.push_back(m.text);
+        return texts;
+    }
+};
 
 }  // namespace
 
@@ -59,8 +72,8 @@ TEST(ParseFreq, HugeValuesSaturateAboveEveryBand) {
     auto v = ParseFreq("123456789012345678901234567890");
     ASSERT_TRUE(v.has_value());
     EXPECT_GT(v->wholeHz, 1'000'000'000'000);
-    AppContext ctx;
-    EXPECT_EQ(ValidateFreqText(ctx, "123456789012345678901234567890", true, 0), "29.700000");
+    Rules rules;
+    EXPECT_EQ(rules.Validate("123456789012345678901234567890", true, 0), "29.700000");
 }
 
 TEST(FreqFormat, SixDecimalsAndAtLeastOneIntegerDigit) {
@@ -79,16 +92,16 @@ TEST(FreqFormat, BandLimitsConvertWithoutDrift) {
     EXPECT_EQ(MHzToHz(30.105), 30105000);
     EXPECT_EQ(MHzToHz(28.0049), 28004900);
     EXPECT_EQ(MHzToHz(0.1 + 0.2), 300000);  // 0.30000000000000004
-    AppContext ctx;
-    EXPECT_EQ(BandLowHz(ctx, 0), 28000000);
-    EXPECT_EQ(BandHighHz(ctx, 0), 29700000);
-    EXPECT_EQ(BandLowHz(ctx, 1), 24000000);
-    EXPECT_EQ(BandHighHz(ctx, 1), 30105000);
-    EXPECT_EQ(BandHighHz(ctx, 7), 30105000);  // any band number but 0 is band 1
+    const Identity identity;
+    EXPECT_EQ(BandLowHz(identity, 0), 28000000);
+    EXPECT_EQ(BandHighHz(identity, 0), 29700000);
+    EXPECT_EQ(BandLowHz(identity, 1), 24000000);
+    EXPECT_EQ(BandHighHz(identity, 1), 30105000);
+    EXPECT_EQ(BandHighHz(identity, 7), 30105000);  // any band number but 0 is band 1
 }
 
 TEST(SnapToStep, TruncatesDownToTheGridOfTheBand) {
-    AppContext ctx;
+    const Identity identity;
     const struct { int64_t hz; int band; int64_t snapped; } cases[] = {
         {28123456, 0, 28120000},
         {28124999, 0, 28120000},  // never up to 28.125
@@ -100,14 +113,14 @@ TEST(SnapToStep, TruncatesDownToTheGridOfTheBand) {
         {30105000, 1, 30105000},
         {30104999, 1, 30100000},
     };
-    for (const auto& c : cases) EXPECT_EQ(SnapToStep(ctx, c.hz, c.band), c.snapped) << c.hz;
+    for (const auto& c : cases) EXPECT_EQ(SnapToStep(identity, c.hz, c.band), c.snapped) << c.hz;
 }
 
 TEST(SnapToStep, GridStartsAtTheBandLowLimit) {
-    AppContext ctx;
-    ctx.identity.BandLow[0] = 28.0025;
-    EXPECT_EQ(SnapToStep(ctx, 28010000, 0), 28007500);
-    EXPECT_EQ(SnapToStep(ctx, 28007500, 0), 28007500);
+    Identity identity;
+    identity.BandLow[0] = 28.0025;
+    EXPECT_EQ(SnapToStep(identity, 28010000, 0), 28007500);
+    EXPECT_EQ(SnapToStep(identity, 28007500, 0), 28007500);
 }
 
 TEST(ValidateFreqText, BandLimitsClampAndSnapping) {
@@ -142,23 +155,23 @@ TEST(ValidateFreqText, BandLimitsClampAndSnapping) {
         {"28.1.1", false, 0, "", true},
     };
     for (const auto& c : cases) {
-        AppContext ctx;
-        EXPECT_EQ(ValidateFreqText(ctx, c.value, c.clamp, c.group), c.result)
-            << c.value << " group " << c.group;
-        EXPECT_EQ(ctx.defaultPrompter.messages.size(), c.warned ? 1u : 0u) << c.value;
+        Rules rules;
+        EXPECT_EQ(rules.Validate(c.value, c.clamp, c.group), c.result) << c.value << " group " << c.group;
+        EXPECT_EQ(rules.prompter.messages.size(), c.warned ? 1u : 0u) << c.value;
     }
 }
 
 TEST(ValidateFreqText, EveryGridFrequencyOfBothBandsStaysAsItIs) {
     for (int band = 0; band < 2; ++band) {
-        AppContext ctx;
+        Rules rules;
+        const Identity& identity = rules.identity;
         const int group = band == 0 ? 0 : 10;
-        for (int64_t hz = BandLowHz(ctx, band); hz <= BandHighHz(ctx, band); hz += 5000) {
+        for (int64_t hz = BandLowHz(identity, band); hz <= BandHighHz(identity, band); hz += 5000) {
             const std::string text = FormatFreqHz(hz);
-            ASSERT_EQ(ValidateFreqText(ctx, text, false, group), text);
-            ASSERT_EQ(StoredToFreqText(ctx, FreqTextToStored(ctx, text)), text);
+            ASSERT_EQ(rules.Validate(text, false, group), text);
+            ASSERT_EQ(StoredToFreqText(identity, rules.prompter, FreqTextToStored(identity, text)), text);
         }
-        EXPECT_TRUE(ctx.defaultPrompter.messages.empty());
+        EXPECT_TRUE(rules.prompter.messages.empty());
     }
 }
 
@@ -169,11 +182,11 @@ TEST(ValidateFreqText, WarningInTheCurrentLanguage) {
     };
     for (const auto& c : cases) {
         for (const char* value : {"31", "x"}) {
-            AppContext ctx;
-            ctx.settings.LanguageIndex = c.language;
-            ValidateFreqText(ctx, value, false, 0);
-            ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
-            const Message& m = ctx.defaultPrompter.messages[0];
+            Rules rules;
+            rules.settings.LanguageIndex = c.language;
+            rules.Validate(value, false, 0);
+            ASSERT_EQ(rules.prompter.messages.size(), 1u);
+            const Message& m = rules.prompter.messages[0];
             EXPECT_EQ(m.text, c.text) << value;
             EXPECT_EQ(m.icon, Icon::Warning);
             EXPECT_EQ(m.buttons, Buttons::Ok);
@@ -182,7 +195,7 @@ TEST(ValidateFreqText, WarningInTheCurrentLanguage) {
 }
 
 TEST(FreqTextToStored, TwoIntegerDigitsThenTheDecimals) {
-    AppContext ctx;
+    const Identity identity;
     const struct { const char* text; const char* stored; } cases[] = {
         {"", ""},
         {"28.120000", "28120000"},
@@ -193,7 +206,7 @@ TEST(FreqTextToStored, TwoIntegerDigitsThenTheDecimals) {
         {"028.5", "285"},
         {"abc", "28"},  // not a number: the band-0 low limit
     };
-    for (const auto& c : cases) EXPECT_EQ(FreqTextToStored(ctx, c.text), c.stored) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(FreqTextToStored(identity, c.text), c.stored) << c.text;
 }
 
 TEST(StoredToFreqText, DisplayTextOrNoneOrNotNumeric) {
@@ -213,13 +226,13 @@ TEST(StoredToFreqText, DisplayTextOrNoneOrNotNumeric) {
     };
     for (int language : {kEnglish, kChinese}) {
         for (const auto& c : cases) {
-            AppContext ctx;
-            ctx.settings.LanguageIndex = language;
-            EXPECT_EQ(StoredToFreqText(ctx, c.stored), c.text) << c.stored;
+            Rules rules;
+            rules.settings.LanguageIndex = language;
+            EXPECT_EQ(StoredToFreqText(rules.identity, rules.prompter, c.stored), c.text) << c.stored;
             if (c.notNumeric) {
-                EXPECT_EQ(Shown(ctx), std::vector<std::string>{"Not IsNumeric"}) << c.stored;
+                EXPECT_EQ(rules.Shown(), std::vector<std::string>{"Not IsNumeric"}) << c.stored;
             } else {
-                EXPECT_TRUE(Shown(ctx).empty()) << c.stored;
+                EXPECT_TRUE(rules.Shown().empty()) << c.stored;
             }
         }
     }

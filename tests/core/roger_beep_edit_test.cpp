@@ -29,8 +29,8 @@ protected:
     RogerBeepEditTest() {
         ctx.channelViews = &views;
         views.tableOpen = true;
-        AddChannel(ctx, 1, 0, "28.100000");
-        AddChannel(ctx, 2, 12, "25.100000");
+        AddChannel(ctx.Doc, ctx.identity, 1, 0, "28.100000");
+        AddChannel(ctx.Doc, ctx.identity, 2, 12, "25.100000");
     }
     RogerBeepRecord& Beep(int n) { return ctx.Doc.Data.RogerBeepTones[n - 1]; }
     ChannelRecord& Ch1() { return ctx.Doc.Channels[0][0]; }

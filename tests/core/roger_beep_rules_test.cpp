@@ -90,8 +90,8 @@ struct SelectionFixture {
 
     SelectionFixture() {
         ctx.channelViews = &views;
-        for (int ch : {1, 2, 3}) AddChannel(ctx, ch, 0, "28.500000");
-        AddChannel(ctx, 1, 15, "28.500000");
+        for (int ch : {1, 2, 3}) AddChannel(ctx.Doc, ctx.identity, ch, 0, "28.500000");
+        AddChannel(ctx.Doc, ctx.identity, 1, 15, "28.500000");
     }
     ChannelRecord& Channel(int position, int g) { return ctx.Doc.Channels[position - 1][g]; }
 };

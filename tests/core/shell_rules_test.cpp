@@ -116,29 +116,29 @@ TEST(CommandRouting, SplitterLimitsAndTwips) {
 namespace {
 
 struct ResetRules : ::testing::Test {
-    AppContext ctx;
+    Codeplug doc;
     void AddChannels(int g, std::initializer_list<int> numbers) {
         int j = 0;
-        for (int n : numbers) ctx.Doc.Channels[j++][g].ChNo = static_cast<int16_t>(n);
-        ctx.Doc.Data.Groups[g].ChannelCount = static_cast<int16_t>(numbers.size());
+        for (int n : numbers) doc.Channels[j++][g].ChNo = static_cast<int16_t>(n);
+        doc.Data.Groups[g].ChannelCount = static_cast<int16_t>(numbers.size());
     }
 };
 
 }  // namespace
 
 TEST_F(ResetRules, GroupItemsOfEachBandAndSortedChannels) {
-    for (int g : {1, 4, 10, 19}) ctx.Doc.Data.Groups[g].Valid = 1;
-    ctx.Doc.Data.Groups[7].Valid = 0;
-    EXPECT_EQ(ResetGroupItems(ctx, 0), (std::vector<int>{2, 5}));
-    EXPECT_EQ(ResetGroupItems(ctx, 1), (std::vector<int>{1, 10}));
+    for (int g : {1, 4, 10, 19}) doc.Data.Groups[g].Valid = 1;
+    doc.Data.Groups[7].Valid = 0;
+    EXPECT_EQ(ResetGroupItems(doc, 0), (std::vector<int>{2, 5}));
+    EXPECT_EQ(ResetGroupItems(doc, 1), (std::vector<int>{1, 10}));
 
     AddChannels(12, {7, 2, 30});
-    EXPECT_EQ(SortedChannelNumbers(ctx, 13), (std::vector<int>{2, 7, 30}));
+    EXPECT_EQ(SortedChannelNumbers(doc, 13), (std::vector<int>{2, 7, 30}));
     // A damaged count is limited to the table; group numbers outside 1..20 list nothing.
-    ctx.Doc.Data.Groups[12].ChannelCount = 99;
-    EXPECT_EQ(SortedChannelNumbers(ctx, 13).size(), 40u);
-    EXPECT_TRUE(SortedChannelNumbers(ctx, 0).empty());
-    EXPECT_TRUE(SortedChannelNumbers(ctx, 21).empty());
+    doc.Data.Groups[12].ChannelCount = 99;
+    EXPECT_EQ(SortedChannelNumbers(doc, 13).size(), 40u);
+    EXPECT_TRUE(SortedChannelNumbers(doc, 0).empty());
+    EXPECT_TRUE(SortedChannelNumbers(doc, 21).empty());
 }
 
 TEST(LocalInfoRules, MessageLinesAndRecordTexts) {

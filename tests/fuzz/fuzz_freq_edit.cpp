@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "app/files_wiring.h"
 #include "channels/channel_edit.h"
@@ -41,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         while (pos < size && bytes[pos] != '\n') value += static_cast<char>(bytes[pos++]);
         ++pos;
         (void)ParseFreq(value);
-        (void)FreqTextToStored(*ctx, value);
+        (void)FreqTextToStored(ctx->identity, value);
         ctx->Doc.Data.CurrentGroup = static_cast<int16_t>(group);
-        EditChannelField(*ctx, channel, field, value);
+        EditChannelField(ChannelEditContextOf(*ctx), channel, field, value);
     }
     for (int g = 0; g < kGroupCount; ++g)
         if (UsedChannels(ctx->Doc.Data, g) != ctx->Doc.Data.Groups[g].ChannelCount) std::abort();

@@ -60,7 +60,7 @@ TEST_F(CsvMenu, ExportThenImportOnTheCurrentGroup) {
     Open();
     ctx.Doc.Data.CurrentGroup = 2;
     ctx.Doc.Data.Groups[2].ChannelCount = 0;
-    for (int ch : {4, 7}) AddChannel(ctx, ch, 2, "28.400000");
+    for (int ch : {4, 7}) AddChannel(ctx.Doc, ctx.identity, ch, 2, "28.400000");
     Action("mnuExportCsv")->trigger();
     ASSERT_FALSE(Shown().empty());
     EXPECT_EQ(Shown().back(), "Channels exported to " + csvPath + ": 2.");
@@ -68,7 +68,7 @@ TEST_F(CsvMenu, ExportThenImportOnTheCurrentGroup) {
     // Into another group whose channel 9 stays unless the group is replaced.
     ctx.Doc.Data.CurrentGroup = 5;
     ctx.Doc.Data.Groups[5].ChannelCount = 0;
-    AddChannel(ctx, 9, 5, "29.000000");
+    AddChannel(ctx.Doc, ctx.identity, 9, 5, "29.000000");
     Import([](ui::FrmCsvImport* d) {
         EXPECT_TRUE(Report(d).contains("Channels that would be imported into group 6: 2.")) << ui::Std(Report(d));
         EXPECT_EQ(Button(d, "cmdImport")->text(), "&Import");

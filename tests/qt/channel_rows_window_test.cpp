@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "app/ui/editor_windows.h"
 #include "channels/channel_edit.h"
@@ -82,10 +83,11 @@ protected:
 
     void Make(const std::vector<std::pair<int, const char*>>& channels, int g = 0) {
         ctx.Doc.Data.Groups[g].ChannelCount = 0;
-        for (const auto& [ch, mhz] : channels) AddChannel(ctx, ch, g, FormatFreqHz(ParseFreq(mhz)->wholeHz));
+        for (const auto& [ch, mhz] : channels)
+            AddChannel(ctx.Doc, ctx.identity, ch, g, FormatFreqHz(ParseFreq(mhz)->wholeHz));
     }
     void Open() {
-        window = std::make_unique<frmCommChInfo>(ctx);
+        window = std::make_unique<frmCommChInfo>(ChannelWindowContextOf(ctx));
         ctx.channelViews = window.get();
         window->show();
         window->activateWindow();
@@ -403,7 +405,8 @@ TEST_F(EditMenuRows, EditMenuItemsActOnTheTablesRows) {
     // Group 1 of the new document holds channel 1 on 28.015 MHz (its box is open).
     ASSERT_EQ(ctx.Doc.Data.CurrentGroup, 0);
     ASSERT_EQ(ChannelsOf(ctx, 0), (Layout{{1, "28015000"}}));
-    for (auto [ch, mhz] : {std::pair{3, "28.300000"}, std::pair{4, "28.100000"}}) AddChannel(ctx, ch, 0, mhz);
+    for (auto [ch, mhz] : {std::pair{3, "28.300000"}, std::pair{4, "28.100000"}})
+        AddChannel(ctx.Doc, ctx.identity, ch, 0, mhz);
     table->SetGridData();
     auto* grid = table->findChild<QTableWidget*>("MSFlexGrid1");
     const QModelIndex number = grid->model()->index(3, 0);  // row 4

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "channels/channel_edit.h"
 #include "channels/ui/channel_table_window.h"
@@ -60,11 +61,11 @@ protected:
     }
 
     void AddChannels(int g, const std::vector<int>& chNos, const char* freq = "28.500000") {
-        for (int ch : chNos) AddChannel(ctx, ch, g, freq);
+        for (int ch : chNos) AddChannel(ctx.Doc, ctx.identity, ch, g, freq);
     }
 
     void Open() {
-        window = std::make_unique<frmCommChInfo>(ctx);
+        window = std::make_unique<frmCommChInfo>(ChannelWindowContextOf(ctx));
         ctx.channelViews = window.get();
         window->show();
         window->activateWindow();  // no window manager under Xvfb
@@ -498,7 +499,7 @@ TEST_F(ChannelTable, ShownAgainAfterClosingItIsToldAboutChangesAgain) {
     window->show();
     ZB_WAIT_VERIFY(window->IsChannelTableOpen());
     EXPECT_EQ(window->CellText(2, 1), "28.500000");
-    EditChannelField(ctx, 2, kFieldRxFreq, "28.6");
+    EditChannelField(ChannelEditContextOf(ctx), 2, kFieldRxFreq, "28.6");
     EXPECT_EQ(window->CellText(2, 1), "28.600000");
     EXPECT_EQ(Find<QComboBox>("Combo8_0")->count(), 265);
 }

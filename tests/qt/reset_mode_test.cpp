@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QSignalSpy>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "base/ui/list_ops.h"
 #include "channels/ui/frm_reset_mode.h"
+#include "codeplug/records.h"
 
 using namespace zb;
 using namespace zb::ui;
@@ -53,14 +55,17 @@ TEST(ListOps, SelectingRunsTheClickHandlingEvenForTheSameItem) {
 namespace {
 
 struct ResetMode : ::testing::Test {
-    AppContext ctx;
-    std::array<int16_t, 4>& reset = ctx.Doc.Data.OptionSettings.ResetSelect;
+    Codeplug doc;
+    Settings settings;
+    ScriptedPrompter messages;
+    Prompter* prompter = &messages;
+    std::array<int16_t, 4>& reset = doc.Data.OptionSettings.ResetSelect;
 
     void Group(int g, std::initializer_list<int> channels) {
-        ctx.Doc.Data.Groups[g].Valid = 1;
+        doc.Data.Groups[g].Valid = 1;
         int j = 0;
-        for (int n : channels) ctx.Doc.Channels[j++][g].ChNo = static_cast<int16_t>(n);
-        ctx.Doc.Data.Groups[g].ChannelCount = static_cast<int16_t>(channels.size());
+        for (int n : channels) doc.Channels[j++][g].ChNo = static_cast<int16_t>(n);
+        doc.Data.Groups[g].ChannelCount = static_cast<int16_t>(channels.size());
     }
     static QComboBox* List(QWidget& w, int k) {
         return w.findChild<QComboBox*>(QStringLiteral("Combo1_%1").arg(k));
@@ -79,7 +84,7 @@ TEST_F(ResetMode, OpeningTakesTheFirstValidGroupAndSortedChannels) {
     Group(4, {8});
     Group(12, {7, 2, 30});
     reset = {3, 1, 13, 30};
-    FrmResetMode window(ctx);
+    FrmResetMode window(doc, settings, prompter);
     EXPECT_EQ(Items(List(window, 23)), (QStringList{"2", "5"}));
     EXPECT_EQ(List(window, 23)->currentText(), "2");
     EXPECT_EQ(Items(List(window, 24)), (QStringList{"1", "3"}));
@@ -96,7 +101,7 @@ TEST_F(ResetMode, ChangingTheGroupKeepsTheChannelOrTakesTheLowest) {
     Group(12, {7, 2, 30});
     Group(13, {9, 5});
     reset = {1, 1, 13, 5};
-    FrmResetMode window(ctx);
+    FrmResetMode window(doc, settings, prompter);
     EXPECT_EQ(reset[3], 2);  // channel 5 is not in group 13
     List(window, 26)->setCurrentText("30");
     EXPECT_EQ(reset[3], 30);
@@ -111,10 +116,10 @@ TEST_F(ResetMode, ReshowAfterGroupsChanged) {
     Group(2, {4, 6});
     Group(10, {1});
     reset = {3, 6, 11, 1};
-    FrmResetMode window(ctx);
+    FrmResetMode window(doc, settings, prompter);
     ASSERT_EQ(reset[0], 3);
 
-    ctx.Doc.Data.Groups[2].Valid = 0;
+    doc.Data.Groups[2].Valid = 0;
     window.ReshowByCh(false);  // group lists kept
     EXPECT_EQ(Items(List(window, 23)), (QStringList{"1", "3"}));
     window.ReshowByCh(true);   // group 3 is dropped, the first valid group is taken
@@ -130,7 +135,7 @@ TEST_F(ResetMode, ReshowAfterGroupsChanged) {
 TEST_F(ResetMode, BandWithoutValidGroupStoresNothingOutsideTheBand) {
     Group(0, {1});
     reset = {1, 1, 15, 3};
-    FrmResetMode window(ctx);
+    FrmResetMode window(doc, settings, prompter);
     EXPECT_EQ(List(window, 25)->count(), 0);
     EXPECT_EQ(List(window, 26)->count(), 0);
     EXPECT_EQ(reset[2], 15);
@@ -139,8 +144,8 @@ TEST_F(ResetMode, BandWithoutValidGroupStoresNothingOutsideTheBand) {
 
 TEST_F(ResetMode, ChineseTexts) {
     Group(0, {1});
-    ctx.settings.LanguageIndex = kChinese;
-    FrmResetMode window(ctx);
+    settings.LanguageIndex = kChinese;
+    FrmResetMode window(doc, settings, prompter);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("复位初始化"));
     EXPECT_EQ(window.findChild<QWidget*>("Label1_26")->property("text").toString(),
               QString::fromUtf8("24.000000 - 30.105000 MHz 信道选择"));

@@ -156,8 +156,8 @@ TEST_F(RogerBeepWindowTest, LastUsableSequenceCannotBeSwitchedOff) {
 
 TEST_F(RogerBeepWindowTest, SwitchingASequenceOffMovesItsChannelsAndRedrawsTheTable) {
     MakeUsable({3, 6});
-    AddChannel(ctx, 1, 0, "28.100000");
-    AddChannel(ctx, 5, 15, "25.500000");
+    AddChannel(ctx.Doc, ctx.identity, 1, 0, "28.100000");
+    AddChannel(ctx.Doc, ctx.identity, 5, 15, "25.500000");
     ctx.Doc.Channels[0][0].RbTone = 2;
     ctx.Doc.Channels[0][15].RbTone = 2;
     ctx.Doc.Data.VfoB.RbTone = 2;

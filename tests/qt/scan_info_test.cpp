@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/settings.h"
 #include "channels/ui/scan_info_window.h"
+#include "codeplug/records.h"
 
 using namespace zb;
 
@@ -17,14 +18,15 @@ namespace {
 
 class ScanInfo : public ::testing::Test {
 protected:
-    AppContext ctx;
+    Codeplug doc;
+    Settings settings;
     std::unique_ptr<FrmScanInfo> window;
-    ScanInfoRecord& scan = ctx.Doc.Data.OptionSettings.ScanInfo;
+    ScanInfoRecord& scan = doc.Data.OptionSettings.ScanInfo;
 
     ScanInfo() { scan = {0, 255, 31, 51, 1, 3, 3}; }  // the defaults of a new document
 
     void Open() {
-        window = std::make_unique<FrmScanInfo>(ctx);
+        window = std::make_unique<FrmScanInfo>(doc, settings);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -133,7 +135,7 @@ TEST_F(ScanInfo, DataThatDoesNotFitIsBroughtIntoForm) {
 }
 
 TEST_F(ScanInfo, ChineseTexts) {
-    ctx.settings.LanguageIndex = kChinese;
+    settings.LanguageIndex = kChinese;
     Open();
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("扫描信息"));
     EXPECT_EQ(List(0)->currentText(), QString::fromUtf8("无"));

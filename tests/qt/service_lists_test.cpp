@@ -53,7 +53,7 @@ TEST_F(ServiceLists, PrintListShowsTheUsedChannelsOfEveryGroup) {
     ctx.Doc.Channels[1][12].ChNo = 4;
     const CodeplugData before = ctx.Doc.Data;
     ctx.settings.LanguageIndex = kChinese;
-    auto* dialog = Open<FrmPrintList>();
+    auto* dialog = Open(new FrmPrintList(ctx.Doc, ctx.settings, *ctx.prompter));
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("打印"));
     QTableWidget* grid = dialog->Grid();
     ASSERT_EQ(grid->rowCount(), 3);

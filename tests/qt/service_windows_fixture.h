@@ -50,7 +50,11 @@ struct ServiceWindowFixture : ::testing::Test {
 
     template <class W>
     W* Open() {
-        auto* made = Make<W>();
+        return Open(Make<W>());
+    }
+    // Shows a window the test made itself.
+    template <class W>
+    W* Open(W* made) {
         window.reset(made);
         window->show();
         window->activateWindow();

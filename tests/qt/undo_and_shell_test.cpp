@@ -212,7 +212,7 @@ TEST_F(UndoWindows, InitialSettingIsOneStep) {
     // A factory setting that holds channel 33 of group 1.
     const auto start = std::make_unique<Codeplug>(ctx.Doc);
     ctx.Doc.Data.CurrentGroup = 0;
-    AddChannel(ctx, 33, 0, "28.900000");
+    AddChannel(ctx.Doc, ctx.identity, 33, 0, "28.900000");
     std::filesystem::create_directories(dir / "prog/Init");
     ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "prog/Init/ZB347.dat"));
     ctx.Doc = *start;

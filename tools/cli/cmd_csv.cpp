@@ -2,6 +2,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/channels_wiring.h"
 #include "app/files_wiring.h"
 #include "base/file_util.h"
 #include "channels/channel_csv.h"
@@ -65,7 +66,7 @@ int RunExport(const std::vector<std::string>& words) {
     auto s = StartSession(args);
     if (!s) return 2;
     if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), args.positional()[0])) return 1;
-    const CsvExport out = ExportChannelsCsv(s->ctx, group);
+    const CsvExport out = ExportChannelsCsv(s->ctx.Doc, s->ctx.identity, *s->ctx.prompter, group);
     std::string reason;
     if (toStandardOutput) {
         std::cout << out.text << std::flush;
@@ -101,22 +102,23 @@ int RunImport(const std::vector<std::string>& words) {
     if (!s) return 2;
     int unread = 0;
     if (!GuardedLoad(DocumentFilesOf(s->ctx), VersionCheckOf(s->ctx), path, &unread)) return 1;
-    const CsvImportPlan plan = PlanCsvImport(s->ctx, *text, *group, args.Flag("--replace"));
+    const CsvImportPlan plan = PlanCsvImport(s->ctx.Doc, s->ctx.identity, s->ctx.settings, *text, *group,
+                                               args.Flag("--replace"));
     const bool accepted = plan.CanApply() && (plan.refused.empty() || args.Flag("--skip-bad"));
     const bool dryRun = args.Flag("--dry-run");
     if (!accepted || dryRun) {
-        std::cout << CsvImportReport(s->ctx, plan, false, dryRun && accepted);
+        std::cout << CsvImportReport(s->ctx.settings, plan, false, dryRun && accepted);
         if (plan.CanApply() && !accepted) std::cerr << Say(txt::SkipBadHint) << "\n";
         return accepted ? 0 : 1;
     }
     if (!CheckSaveWithUnreadChannels(unread, args.Flag("--force"))) return 1;
     const Codeplug before = s->ctx.Doc;
-    ApplyCsvImport(s->ctx, plan);
+    ApplyCsvImport(ChannelEditContextOf(s->ctx), plan);
     if (!SaveFiles(DocumentFilesOf(s->ctx), path)) {
-        std::cout << CsvImportReport(s->ctx, plan, false);
+        std::cout << CsvImportReport(s->ctx.settings, plan, false);
         return 1;
     }
-    std::cout << CsvImportReport(s->ctx, plan, true);
+    std::cout << CsvImportReport(s->ctx.settings, plan, true);
     NoteFileOnlyChanges(before, s->ctx.Doc);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/channels_wiring.h"
 #include "app/files_wiring.h"
 #include "channels/channel_edit.h"
 #include "channels/freq_rules.h"
@@ -150,8 +151,10 @@ std::string NotAsAsked(AppContext& ctx, const Edit& e) {
         return now == *ParseInt(FieldValue(e.field, e.value)) ? "" : "it holds " + std::to_string(now + f.shownFrom);
     }
     // Compared in whole Hz; a cleared transmit frequency takes the receive frequency.
-    const std::string held = StoredToFreqText(ctx, CleanText(e.field == kFieldRxFreq ? c->RxFreq : c->TxFreq));
-    const std::string asked = e.value.empty() ? StoredToFreqText(ctx, CleanText(c->RxFreq)) : e.value;
+    const std::string held = StoredToFreqText(ctx.identity, *ctx.prompter,
+                                         CleanText(e.field == kFieldRxFreq ? c->RxFreq : c->TxFreq));
+    const std::string asked = e.value.empty() ? StoredToFreqText(ctx.identity, *ctx.prompter, CleanText(c->RxFreq))
+                                          : e.value;
     const auto heldHz = ParseFreq(held), askedHz = ParseFreq(asked);
     if (heldHz && askedHz && heldHz->wholeHz == askedHz->wholeHz && askedHz->rest == FreqValue::Rest::None)
         return "";
@@ -226,7 +229,7 @@ int RunEdit(const std::vector<std::string>& words) {
     bool allAsAsked = true;
     for (const Edit& e : edits) {
         ctx.Doc.Data.CurrentGroup = static_cast<int16_t>(e.group);
-        EditChannelField(ctx, e.channel, e.field, FieldValue(e.field, e.value));
+        EditChannelField(ChannelEditContextOf(ctx), e.channel, e.field, FieldValue(e.field, e.value));
         if (auto what = NotAsAsked(ctx, e); !what.empty()) {
             PrintError(Describe(e) + ": " + Say(txt::NotAsAsked) + " (" + what + ")");
             allAsAsked = false;

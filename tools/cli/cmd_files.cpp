@@ -86,8 +86,11 @@ int RunNew(const std::vector<std::string>& words) {
 std::string YesNo(int v) { return Say(v ? txt::Yes : txt::No); }
 
 void PrintChannel(AppContext& ctx, const std::string& label, const ChannelRecord& c) {
-    std::cout << "  " << label << "  " << Say(txt::Rx) << " " << StoredToFreqText(ctx, CleanText(c.RxFreq))
-              << "  " << Say(txt::Tx) << " " << StoredToFreqText(ctx, CleanText(c.TxFreq)) << "  "
+    auto freq = [&](const auto& stored) {
+        return StoredToFreqText(ctx.identity, *ctx.prompter, CleanText(stored));
+    };
+    std::cout << "  " << label << "  " << Say(txt::Rx) << " " << freq(c.RxFreq)
+              << "  " << Say(txt::Tx) << " " << freq(c.TxFreq) << "  "
               << Say(txt::Dec) << " " << ToneListText(c.DecTone) << "  " << Say(txt::Enc) << " "
               << ToneListText(c.EncTone) << "  TSQ " << YesNo(c.TsqFlag) << "  BUSY " << YesNo(c.BusyFlag)
               << "  " << Say(txt::ScanLabel) << " " << YesNo(c.Scan) << "  RB " << c.RbTone + 1 << "  RB-LOCK "

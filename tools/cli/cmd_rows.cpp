@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/channels_wiring.h"
 #include "app/files_wiring.h"
 #include "channels/channel_rows.h"
 #include "channels/csv_texts.h"
@@ -148,7 +149,9 @@ int RunMove(const std::vector<std::string>& words) {
     if (!from) return 2;
     const auto to = RequiredNumber(args, "--to", 1, kChannelsPerGroup);
     if (!to) return 2;
-    return RunOnFile(args, *group - 1, [&](AppContext& ctx) { return MoveChannel(ctx, *group - 1, *from, *to); });
+    return RunOnFile(args, *group - 1, [&](AppContext& ctx) {
+        return MoveChannel(ChannelEditContextOf(ctx), *group - 1, *from, *to);
+    });
 }
 
 int RunInsert(const std::vector<std::string>& words) {
@@ -158,7 +161,9 @@ int RunInsert(const std::vector<std::string>& words) {
     if (!group) return 2;
     const auto row = RequiredNumber(args, "--channel", 1, kChannelsPerGroup);
     if (!row) return 2;
-    return RunOnFile(args, *group - 1, [&](AppContext& ctx) { return InsertChannelRow(ctx, *group - 1, *row); });
+    return RunOnFile(args, *group - 1, [&](AppContext& ctx) {
+        return InsertChannelRow(ChannelEditContextOf(ctx), *group - 1, *row);
+    });
 }
 
 int RunSort(const std::vector<std::string>& words) {
@@ -166,7 +171,9 @@ int RunSort(const std::vector<std::string>& words) {
     if (!CheckArgs(args, 1, kSortUsage.c_str())) return 2;
     const auto group = RequiredNumber(args, "--group", 1, kGroupCount);
     if (!group) return 2;
-    return RunOnFile(args, *group - 1, [&](AppContext& ctx) { return SortChannelsByRx(ctx, *group - 1); });
+    return RunOnFile(args, *group - 1, [&](AppContext& ctx) {
+        return SortChannelsByRx(ChannelEditContextOf(ctx), *group - 1);
+    });
 }
 
 int RunDelete(const std::vector<std::string>& words) {
@@ -189,13 +196,13 @@ int RunDelete(const std::vector<std::string>& words) {
                       << Say(rowtxt::Deleted) << "\n";
     };
     return RunOnFile(args, g, [&](AppContext& ctx) -> RowOutcome {
-        const std::vector<int> used = UsedRows(ctx, g);
+        const std::vector<int> used = UsedRows(ctx.Doc, g);
         for (int row : rows) {
             if (std::find(used.begin(), used.end(), row) == used.end())
                 return {false, csvtext::FillText(Text(ctx, rowtext::NoSuchChannel),
                                                  {std::to_string(g + 1), std::to_string(row)})};
         }
-        const RowDeleteResult result = DeleteChannelRows(ctx, g, rows);
+        const RowDeleteResult result = DeleteChannelRows(ChannelEditContextOf(ctx), g, rows);
         if (!result.kept.empty()) {
             std::string kept;
             for (int row : result.kept) kept += (kept.empty() ? "" : ", ") + std::to_string(row);

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "app/main_commands.h"
 #include "app/startup.h"
@@ -126,13 +127,14 @@ void EnterSampleChannels(zb::AppContext& ctx) {
     };
     const int16_t currentGroup = ctx.Doc.Data.CurrentGroup;
     ctx.Doc.Data.CurrentGroup = 0;
+    const zb::ChannelEditContext edit = zb::ChannelEditContextOf(ctx);
     for (const Sample& s : samples) {
-        zb::EditChannelField(ctx, s.channel, zb::kFieldRxFreq, std::string_view(s.rx));
-        zb::EditChannelField(ctx, s.channel, zb::kFieldTxFreq, std::string_view(s.tx));
-        if (*s.tone) zb::EditChannelField(ctx, s.channel, zb::kFieldEncTone, ToneIndex(s.tone));
+        zb::EditChannelField(edit, s.channel, zb::kFieldRxFreq, std::string_view(s.rx));
+        zb::EditChannelField(edit, s.channel, zb::kFieldTxFreq, std::string_view(s.tx));
+        if (*s.tone) zb::EditChannelField(edit, s.channel, zb::kFieldEncTone, ToneIndex(s.tone));
         if (s.shift != 0) {
-            zb::EditChannelField(ctx, s.channel, zb::kFieldRepEnable, 1);
-            zb::EditChannelField(ctx, s.channel, zb::kFieldRepShift, s.shift);
+            zb::EditChannelField(edit, s.channel, zb::kFieldRepEnable, 1);
+            zb::EditChannelField(edit, s.channel, zb::kFieldRepShift, s.shift);
         }
     }
     ctx.Doc.Data.CurrentGroup = currentGroup;
@@ -231,7 +233,8 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
          }},
         {"FrmRadioInfo", [&] { return new zb::ui::FrmRadioInfo(ctx, main.get()); }},
         // The service windows' dialog (their child windows are drawn with the editors above).
-        {"FrmPrintList", [&] { return new zb::ui::FrmPrintList(ctx, main.get()); }},
+        {"FrmPrintList",
+         [&] { return new zb::ui::FrmPrintList(ctx.Doc, ctx.settings, *ctx.prompter, main.get()); }},
         // The CSV import report with refused rows and columns this radio has no place for.
         {"FrmCsvImport",
          [&] {
@@ -241,7 +244,7 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
              csv += "1,Home,28.400000,,0.000000,Tone,88.5,FM,5.00,,,,,\n";
              csv += "2,Far,31.000000,,0.000000,,88.5,FM,5.00,,,,,\n";
              csv += "3,Split,29.620000,off,0.100000,,88.5,FM,5.00,,,,,\n";
-             return new zb::ui::FrmCsvImport(ctx, csv, 2, main.get());
+             return new zb::ui::FrmCsvImport(ctx.Doc, ctx.identity, ctx.settings, csv, 2, main.get());
          }},
         {"FrmPrintPreview", [&] { return new zb::ui::FrmPrintPreview(ctx, main.get()); }},
     };

@@ -1,5 +1,6 @@
 #include "app/ui/editor_windows.h"
 
+#include "app/channels_wiring.h"
 #include "app/features_wiring.h"
 #include "app/main_commands.h"
 #include "app/ui/child_window_factory.h"
@@ -18,7 +19,7 @@ namespace zb::ui {
 
 void RegisterEditorWindows(ChildWindowFactory& factory) {
     factory.Register(
-        kChannelTableKey, [](AppContext& c) { return new frmCommChInfo(c); },
+        kChannelTableKey, [](AppContext& c) { return new frmCommChInfo(ChannelWindowContextOf(c)); },
         [](QWidget* w) {
             if (auto* table = qobject_cast<frmCommChInfo*>(w)) table->CommitPendingEdit();
         });
@@ -28,8 +29,9 @@ void RegisterEditorWindows(ChildWindowFactory& factory) {
     factory.Register(kToneTipsKey, [](AppContext& c) {
         return CreateRogerBeepWindow(FeatureWindowContextOf(c), c.channelViews);
     });
-    factory.Register(kScanInfoKey, [](AppContext& c) { return new FrmScanInfo(c); });
-    factory.Register(kResetModeKey, [](AppContext& c) { return new FrmResetMode(c); });
+    factory.Register(kScanInfoKey, [](AppContext& c) { return new FrmScanInfo(c.Doc, c.settings); });
+    factory.Register(kResetModeKey,
+                     [](AppContext& c) { return new FrmResetMode(c.Doc, c.settings, c.prompter); });
     factory.Register(kEmbMsgKey, [](AppContext& c) { return new FrmEmbMsg(FeatureWindowContextOf(c)); });
     factory.Register(kKeyAssignmKey, [](AppContext& c) { return new FrmKeyAssignm(FeatureWindowContextOf(c)); });
     factory.Register(kDtmfKey, [](AppContext& c) { return new FrmDTMF(FeatureWindowContextOf(c)); });

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/channels_wiring.h"
 #include "app/context.h"
 #include "app/document_lifecycle.h"
 #include "app/print_texts.h"
@@ -178,18 +179,18 @@ void frmMain::RunCommandNow(Command command) {
         case Command::ImportChannelsCsv:
             RunTrapped(*ctx_.prompter, "frmMain_mnuImportCsv", [&] {
                 CommitPendingEdits();
-                ImportChannelsCsv(ctx_, this);
+                ImportChannelsCsv(ChannelEditContextOf(ctx_), this);
             });
             break;
         case Command::ExportChannelsCsv:
             RunTrapped(*ctx_.prompter, "frmMain_mnuExportCsv", [&] {
                 CommitPendingEdits();
-                ExportChannelsCsv(ctx_, this);
+                ExportChannelsCsv(ChannelEditContextOf(ctx_), this);
             });
             break;
         case Command::FilePrint:
             ShowModal("frmMain_mnuFilePrint", [&] {
-                FrmPrintList dialog(ctx_, this);
+                FrmPrintList dialog(ctx_.Doc, ctx_.settings, *ctx_.prompter, this);
                 if (serviceMenus_) {
                     // The list's channels as the channel card, on the locale's paper.
                     dialog.SetPrintActions(

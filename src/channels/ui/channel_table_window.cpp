@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/messages.h"
 #include "base/trapped.h"
@@ -118,7 +117,7 @@ void frmCommChInfo::ClearRow(int row) {
 void frmCommChInfo::SetGridData() {
     for (int row = 1; row <= kLastGridRow; ++row) ClearRow(row);
     const int g = Group();
-    CodeplugData& data = ctx_.Doc.Data;
+    CodeplugData& data = ctx_.doc.Data;
     showingName_ = true;
     if (IsVfoGroup(g)) {
         ShowChIfoData(g == kVfoAGroup ? data.VfoA : data.VfoB, 1);
@@ -128,7 +127,7 @@ void frmCommChInfo::SetGridData() {
     } else if (g >= 0 && g < kGroupCount) {
         const int count = UsedChannels(data, g);
         for (int i = 0; i < count; ++i) {
-            const ChannelRecord& channel = ctx_.Doc.Channels[i][g];
+            const ChannelRecord& channel = ctx_.doc.Channels[i][g];
             ShowChIfoData(channel, channel.ChNo);
         }
         nameLabel_->show();
@@ -142,8 +141,8 @@ void frmCommChInfo::SetGridData() {
 void frmCommChInfo::ShowChIfoData(const ChannelRecord& record, int row) {
     if (row < 1 || row > kLastGridRow) return;  // a damaged ChNo has no row
     RunTrapped(*ctx_.prompter, chtext::trace::ShowChIfoData, [&] {
-        SetCell(row, 1, Qs(StoredToFreqText(ctx_, record.RxFreq.Raw())));
-        SetCell(row, 2, Qs(StoredToFreqText(ctx_, record.TxFreq.Raw())));
+        SetCell(row, 1, Qs(StoredToFreqText(ctx_.identity, *ctx_.prompter, record.RxFreq.Raw())));
+        SetCell(row, 2, Qs(StoredToFreqText(ctx_.identity, *ctx_.prompter, record.TxFreq.Raw())));
         for (int col = 3; col <= kLastGridCol; ++col) {
             if (col == 5) continue;
             if (col == kFieldRbTone) {
@@ -159,14 +158,14 @@ void frmCommChInfo::reShowGrid(int rRow) {
     RunTrapped(*ctx_.prompter, chtext::trace::ReShowGrid, [&] {
         const int g = Group();
         if (IsVfoGroup(g)) {
-            ShowChIfoData(g == kVfoAGroup ? ctx_.Doc.Data.VfoA : ctx_.Doc.Data.VfoB, 1);
+            ShowChIfoData(g == kVfoAGroup ? ctx_.doc.Data.VfoA : ctx_.doc.Data.VfoB, 1);
             return;
         }
         if (rRow < 1 || rRow > kLastGridRow) return;
-        const int count = UsedChannels(ctx_.Doc.Data, g);
+        const int count = UsedChannels(ctx_.doc.Data, g);
         for (int i = 0; i < count; ++i) {
-            if (ctx_.Doc.Channels[i][g].ChNo == rRow) {
-                ShowChIfoData(ctx_.Doc.Channels[i][g], rRow);
+            if (ctx_.doc.Channels[i][g].ChNo == rRow) {
+                ShowChIfoData(ctx_.doc.Channels[i][g], rRow);
                 return;
             }
         }
@@ -186,15 +185,15 @@ void frmCommChInfo::ShowRB() {
     const int g = Group();
     auto rewrite = [&](int row) {
         const int n = RbCellNumber(Std(CellText(row, kFieldRbTone)));
-        SetCell(row, kFieldRbTone, QString::number(UsableSequenceOr(ctx_.Doc.Data, n)));
+        SetCell(row, kFieldRbTone, QString::number(UsableSequenceOr(ctx_.doc.Data, n)));
     };
     if (IsVfoGroup(g)) {
         rewrite(1);
         return;
     }
-    const int count = UsedChannels(ctx_.Doc.Data, g);
+    const int count = UsedChannels(ctx_.doc.Data, g);
     for (int i = 0; i < count; ++i) {
-        const int row = ctx_.Doc.Channels[i][g].ChNo;
+        const int row = ctx_.doc.Channels[i][g].ChNo;
         if (row >= 1 && row <= kLastGridRow) rewrite(row);
     }
 }
@@ -384,11 +383,12 @@ void frmCommChInfo::SaveShowGridData() {
             if (hadFocus) grid_->setFocus();
             const std::string typed = Std(text1_->text());
             SetCell(row, col, Qs(TypedFreqDisplay(typed)));
-            EditChannelField(ctx_, row, col, typed);
+            EditChannelField(ctx_.Edit(), row, col, typed);
         } else if (QComboBox* list = ListOfColumn(col); list && !list->isHidden()) {
             const QString text = list->currentText();
             SetCell(row, col, text);
-            EditChannelField(ctx_, row, col, ListCommitValue(col, list->currentIndex(), Std(text)));
+            EditChannelField(ctx_.Edit(), row, col,
+                             ListCommitValue(col, list->currentIndex(), Std(text)));
         }
     });
     committing_ = false;
@@ -458,7 +458,7 @@ void frmCommChInfo::ValidClicked(bool checked) {
 }
 
 void frmCommChInfo::ApplyValid(bool checked) {
-    CodeplugData& data = ctx_.Doc.Data;
+    CodeplugData& data = ctx_.doc.Data;
     const int g = Group();
     if (g == kVfoAGroup) {
         data.VfoAValid = checked ? 1 : 0;
@@ -470,19 +470,19 @@ void frmCommChInfo::ApplyValid(bool checked) {
     }
     if (g < 0 || g >= kGroupCount) return;
     // Each band keeps at least one valid group.
-    if (!checked && data.Groups[g].Valid != 0 && CountValidGroups(ctx_, g) <= 1) {
+    if (!checked && data.Groups[g].Valid != 0 && CountValidGroups(ctx_.doc, g) <= 1) {
         validBox_->setChecked(true);
         checked = true;
     }
     data.Groups[g].Valid = checked ? 1 : 0;
-    RefreshResetSelection(ctx_, true);
+    RefreshResetSelection(ctx_.doc, *ctx_.views, true);
 }
 
 void frmCommChInfo::NameChanged(const QString& text) {
     const int g = Group();
     if (showingName_ || g < 0 || g >= kGroupCount) return;  // showing the name is no change
     RunTrapped(*ctx_.prompter, chtext::trace::NameChange, [&] {
-        ctx_.Doc.Data.Groups[g].Name.Set(ui::ToRadioText(text, kNameBoxMaxLength));
+        ctx_.doc.Data.Groups[g].Name.Set(ui::ToRadioText(text, kNameBoxMaxLength));
     });
 }
 

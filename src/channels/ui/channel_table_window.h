@@ -20,6 +20,7 @@
 #include "channels/channel_grid_rules.h"
 #include "channels/channel_rows.h"
 #include "channels/channel_views.h"
+#include "channels/channel_window_context.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,14 +36,13 @@ class QTimer;
 
 namespace zb {
 
-struct AppContext;
 struct ChannelRecord;
 
 class frmCommChInfo : public QWidget, public ChannelViews, private CellEntryHooks {
     Q_OBJECT
 
 public:
-    explicit frmCommChInfo(AppContext& ctx, QWidget* parent = nullptr);
+    explicit frmCommChInfo(const ChannelWindowContext& ctx, QWidget* parent = nullptr);
     ~frmCommChInfo() override;
 
     // Captions, headers and lists in the current language (ChangShowByLanguage).
@@ -138,7 +138,7 @@ private:
     int Group() const;
     void SetCell(int row, int col, const QString& text);
 
-    AppContext& ctx_;
+    ChannelWindowContext ctx_;
     GridEditState edit_;
     bool channelTableOpen_ = false;
     bool isChangLanguage_ = false;
@@ -169,7 +169,7 @@ private:
 };
 
 // The window the main window opens as an MDI child; the caller owns it and routes the
-// channel-table calls of ctx.channelViews to it.
-frmCommChInfo* CreateChannelTableWindow(AppContext& ctx, QWidget* parent = nullptr);
+// channel-table calls of ctx.views to it.
+frmCommChInfo* CreateChannelTableWindow(const ChannelWindowContext& ctx, QWidget* parent = nullptr);
 
 }  // namespace zb

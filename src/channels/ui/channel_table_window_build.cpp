@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/radio_text_codec.h"
@@ -48,14 +47,15 @@ constexpr int kSelectorGroups = 10;    // "1".."10" and "VFO" on each tab
 int Px(int twips) { return twips / kTwipsPerPixel; }
 
 template <std::size_t N>
-void FillTexts(const AppContext& ctx, QComboBox* list, const std::array<TextTable, N>& items) {
+void FillTexts(const Settings& settings, QComboBox* list, const std::array<TextTable, N>& items) {
     list->clear();
-    for (const TextTable& item : items) list->addItem(Tr(ctx, item));
+    for (const TextTable& item : items) list->addItem(Tr(settings, item));
 }
 
 }  // namespace
 
-frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+frmCommChInfo::frmCommChInfo(const ChannelWindowContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx) {
     setObjectName("frmCommChInfo");
     BuildControls();
     RunTrapped(*ctx_.prompter, chtext::trace::FormLoad, [this] { FormLoad(); });
@@ -63,7 +63,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
 
 frmCommChInfo::~frmCommChInfo() {
     channelTableOpen_ = false;
-    if (ctx_.channelViews == this) ctx_.channelViews = &ctx_.defaultChannelViews;
+    if (ctx_.views == this) ctx_.views = &ctx_.defaultViews;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -234,7 +234,7 @@ void frmCommChInfo::ApplyLanguage() {
         master_->addItem(i < kGroupCount ? QString::number(i + 1)
                                          : QString("VFO%1").arg(i - kGroupCount));
     }
-    const int group = ctx_.Doc.Data.CurrentGroup;
+    const int group = ctx_.doc.Data.CurrentGroup;
     SelectMasterEntry(group >= 0 && group < kMasterEntryCount ? group : 0);
 
     UpdateCaption();
@@ -256,7 +256,7 @@ void frmCommChInfo::ApplyLanguage() {
         for (int i = 0; i < kSelectorGroups; ++i) selector->addItem(master_->item(i)->text());
         selector->addItem("VFO");
     }
-    const int current = ctx_.Doc.Data.CurrentGroup;
+    const int current = ctx_.doc.Data.CurrentGroup;
     int shown0 = 0, shown1 = 0;  // item indices of the two selectors
     if (current >= 0 && current < kSelectorGroups) shown0 = current;
     if (current >= kSelectorGroups && current < kGroupCount) shown1 = current - kSelectorGroups;
@@ -293,17 +293,17 @@ void frmCommChInfo::FitColumns() {
 }
 
 void frmCommChInfo::FillLists() {
-    for (int k = 2; k <= 9; ++k) FillTexts(ctx_, lists_[k], chtext::NoYes);
-    FillTexts(ctx_, lists_[6], chtext::DelAdd);
+    for (int k = 2; k <= 9; ++k) FillTexts(ctx_.settings, lists_[k], chtext::NoYes);
+    FillTexts(ctx_.settings, lists_[6], chtext::DelAdd);
     FillRbList();
-    FillTexts(ctx_, lists_[10], chtext::RepShift);
+    FillTexts(ctx_.settings, lists_[10], chtext::RepShift);
 }
 
 void frmCommChInfo::FillRbList() {
     QComboBox* list = lists_[8];
     list->clear();
     for (int n = 1; n <= kRogerBeepCount; ++n) {
-        if (IsSequenceUsable(ctx_.Doc.Data, n)) list->addItem(QString::number(n));
+        if (IsSequenceUsable(ctx_.doc.Data, n)) list->addItem(QString::number(n));
     }
 }
 
@@ -343,14 +343,14 @@ void frmCommChInfo::GroupSelection() {
     edit_.EditRow = 0;
     SetEditNoVisable();
     const int index = master_->currentRow();
-    ctx_.Doc.Data.CurrentGroup = static_cast<int16_t>(index < 0 ? 0 : index);
+    ctx_.doc.Data.CurrentGroup = static_cast<int16_t>(index < 0 ? 0 : index);
     RunTrapped(*ctx_.prompter, chtext::trace::SetGridData, [this] { SetGridData(); });
     UpdateCaption();
 }
 
-int frmCommChInfo::Group() const { return ctx_.Doc.Data.CurrentGroup; }
+int frmCommChInfo::Group() const { return ctx_.doc.Data.CurrentGroup; }
 
-frmCommChInfo* CreateChannelTableWindow(AppContext& ctx, QWidget* parent) {
+frmCommChInfo* CreateChannelTableWindow(const ChannelWindowContext& ctx, QWidget* parent) {
     return new frmCommChInfo(ctx, parent);
 }
 

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/context.h"
 #include "base/trapped.h"
 #include "base/ui/ui_text.h"
 #include "channels/channel_edit.h"
@@ -60,8 +59,8 @@ int SelectionStep(const QKeyEvent* key) {
     return 0;
 }
 
-std::string Fill(const AppContext& ctx, const TextTable& t, const std::vector<std::string>& v) {
-    return csvtext::FillText(Text(ctx, t), v);
+std::string Fill(const Settings& settings, const TextTable& t, const std::vector<std::string>& v) {
+    return csvtext::FillText(Text(settings, t), v);
 }
 
 std::string RowList(const std::vector<int>& rows) {
@@ -230,7 +229,7 @@ void frmCommChInfo::RunRowCommand(RowCommand command) {
     RunTrapped(*ctx_.prompter, kRowCommandTrace, [&] {
         const int g = Group();
         if (g < 0 || g >= kGroupCount) {
-            ctx_.prompter->Show(Text(ctx_, rowtext::NotOnVfo), Icon::Information);
+            ctx_.prompter->Show(Text(ctx_.settings, rowtext::NotOnVfo), Icon::Information);
             return;
         }
         CloseCellBox();
@@ -244,21 +243,21 @@ void frmCommChInfo::RunRowCommand(RowCommand command) {
             case RowCommand::Delete: DeleteRows(rows, true); break;
             case RowCommand::Paste: PasteRows(first); break;
             case RowCommand::InsertRow: {
-                const RowOutcome outcome = InsertChannelRow(ctx_, g, first);
+                const RowOutcome outcome = InsertChannelRow(ctx_.Edit(), g, first);
                 if (!outcome.refusal.empty()) ctx_.prompter->Show(outcome.refusal, Icon::Warning);
                 break;
             }
             case RowCommand::MoveUp:
             case RowCommand::MoveDown: {
                 const int step = command == RowCommand::MoveUp ? -1 : 1;
-                const std::vector<int> moved = MoveChannelRows(ctx_, g, rows, step);
+                const std::vector<int> moved = MoveChannelRows(ctx_.Edit(), g, rows, step);
                 if (!selectedRows_.empty()) SetSelection({moved.begin(), moved.end()});
                 const int cursor = CurrentRow();
                 if (!moved.empty() && moved != rows && cursor >= 1) PlaceCursorQuietly(cursor + step);
                 break;
             }
             case RowCommand::SortByRx: {
-                const RowOutcome outcome = SortChannelsByRx(ctx_, g);
+                const RowOutcome outcome = SortChannelsByRx(ctx_.Edit(), g);
                 if (!outcome.refusal.empty()) ctx_.prompter->Show(outcome.refusal, Icon::Warning);
                 break;
             }
@@ -270,9 +269,10 @@ void frmCommChInfo::RunRowCommand(RowCommand command) {
 }
 
 bool frmCommChInfo::CopyRows(const std::vector<int>& rows) {
-    const std::string text = CopyChannelRows(ctx_, Group(), rows);
+    const std::string text =
+        CopyChannelRows(ctx_.doc, ctx_.identity, *ctx_.prompter, Group(), rows);
     if (text.empty()) {
-        ctx_.prompter->Show(Text(ctx_, rowtext::NothingToCopy), Icon::Information);
+        ctx_.prompter->Show(Text(ctx_.settings, rowtext::NothingToCopy), Icon::Information);
         return false;
     }
     QApplication::clipboard()->setText(Qs(text));
@@ -282,40 +282,45 @@ bool frmCommChInfo::CopyRows(const std::vector<int>& rows) {
 void frmCommChInfo::DeleteRows(const std::vector<int>& rows, bool ask) {
     const int g = Group();
     std::vector<int> used;
-    for (int row : UsedRows(ctx_, g))
+    for (int row : UsedRows(ctx_.doc, g))
         if (std::find(rows.begin(), rows.end(), row) != rows.end()) used.push_back(row);
     if (used.empty()) return;
     if (ask && used.size() > 1) {
-        const std::string question = Fill(ctx_, rowtext::AskDelete, {std::to_string(used.size())});
+        const std::string question =
+            Fill(ctx_.settings, rowtext::AskDelete, {std::to_string(used.size())});
         if (ctx_.prompter->Ask(question, Icon::Question, Buttons::YesNo) != Answer::Yes) return;
     }
-    const RowDeleteResult result = DeleteChannelRows(ctx_, g, used);
+    const RowDeleteResult result = DeleteChannelRows(ctx_.Edit(), g, used);
     if (!result.kept.empty())
-        ctx_.prompter->Show(Fill(ctx_, rowtext::KeptChannels, {RowList(result.kept)}), Icon::Information);
+        ctx_.prompter->Show(Fill(ctx_.settings, rowtext::KeptChannels, {RowList(result.kept)}),
+                            Icon::Information);
 }
 
 void frmCommChInfo::PasteRows(int firstRow) {
     const std::string text = Std(QApplication::clipboard()->text());
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        ctx_.prompter->Show(Text(ctx_, rowtext::ClipboardEmpty), Icon::Information);
+        ctx_.prompter->Show(Text(ctx_.settings, rowtext::ClipboardEmpty), Icon::Information);
         return;
     }
-    const CsvImportPlan plan = PlanRowPaste(ctx_, text, Group(), firstRow);
+    const CsvImportPlan plan =
+        PlanRowPaste(ctx_.doc, ctx_.identity, ctx_.settings, text, Group(), firstRow);
     if (!plan.CanApply()) {
-        ctx_.prompter->Show(CsvImportReport(ctx_, plan, false), Icon::Warning, Text(ctx_, rowtext::PasteTitle));
+        ctx_.prompter->Show(CsvImportReport(ctx_.settings, plan, false), Icon::Warning,
+                            Text(ctx_.settings, rowtext::PasteTitle));
         return;
     }
     if (!plan.refused.empty() || !plan.notes.empty()) {
         // What the rules refuse or change is shown first; nothing changes unless the user
         // accepts the rest.
-        std::string report = CsvImportReport(ctx_, plan, false, true);
-        const std::string nothing = Text(ctx_, csvtext::NothingChanged) + "\n";
+        std::string report = CsvImportReport(ctx_.settings, plan, false, true);
+        const std::string nothing = Text(ctx_.settings, csvtext::NothingChanged) + "\n";
         if (report.ends_with(nothing)) report.resize(report.size() - nothing.size());
-        const Answer answer = ctx_.prompter->Ask(report + "\n" + Text(ctx_, rowtext::PasteOthers),
-                                                 Icon::Question, Buttons::YesNo, Text(ctx_, rowtext::PasteTitle));
+        const Answer answer = ctx_.prompter->Ask(
+            report + "\n" + Text(ctx_.settings, rowtext::PasteOthers), Icon::Question,
+            Buttons::YesNo, Text(ctx_.settings, rowtext::PasteTitle));
         if (answer != Answer::Yes) return;
     }
-    ApplyCsvImport(ctx_, plan);
+    ApplyCsvImport(ctx_.Edit(), plan);
     std::set<int> pasted;
     for (const CsvChannel& c : plan.accepted) pasted.insert(c.chNo);
     SetSelection(pasted);
@@ -333,9 +338,11 @@ void frmCommChInfo::SetForSelected(const std::vector<int>& rows) {
         }
         columns.push_back(c);
     }
-    FrmSetForSelected dialog(ctx_, std::move(columns), static_cast<int>(rows.size()), this);
+    FrmSetForSelected dialog(ctx_.settings, std::move(columns), static_cast<int>(rows.size()),
+                             this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const RowOutcome outcome = SetFieldForRows(ctx_, Group(), rows, dialog.FieldCode(), dialog.Value());
+    const RowOutcome outcome =
+        SetFieldForRows(ctx_.Edit(), Group(), rows, dialog.FieldCode(), dialog.Value());
     if (!outcome.refusal.empty()) ctx_.prompter->Show(outcome.refusal, Icon::Warning);
 }
 

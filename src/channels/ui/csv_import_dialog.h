@@ -15,7 +15,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zb {
-struct AppContext;
+struct ChannelEditContext;
+struct Codeplug;
+struct Identity;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -26,8 +29,8 @@ using CsvFileChooser = std::function<std::optional<std::string>(QWidget* parent,
 // The chooser of the two commands: a file dialog unless a test put another one in.
 CsvFileChooser& CsvChooser();
 
-void ImportChannelsCsv(AppContext& ctx, QWidget* parent);
-void ExportChannelsCsv(AppContext& ctx, QWidget* parent);
+void ImportChannelsCsv(const ChannelEditContext& ctx, QWidget* parent);
+void ExportChannelsCsv(const ChannelEditContext& ctx, QWidget* parent);
 
 // What an import will do, before it does it: the refused rows with their lines and reasons,
 // the notes and ignored columns, and the "replace the whole group" check box. Accepting is
@@ -35,11 +38,14 @@ void ExportChannelsCsv(AppContext& ctx, QWidget* parent);
 class FrmCsvImport : public QDialog {
     Q_OBJECT
 public:
-    FrmCsvImport(AppContext& ctx, std::string text, int group, QWidget* parent = nullptr);
+    FrmCsvImport(const Codeplug& doc, const Identity& identity, const Settings& settings,
+                 std::string text, int group, QWidget* parent = nullptr);
     const CsvImportPlan& Plan() const { return plan_; }
 
 private:
-    AppContext& ctx_;
+    const Codeplug& doc_;
+    const Identity& identity_;
+    const Settings& settings_;
     std::string text_;
     int group_;
     CsvImportPlan plan_;

@@ -6,12 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/context.h"
 #include "base/messages.h"
+#include "base/prompter.h"
 #include "base/trapped.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
 #include "codeplug/gbk_text.h"
+#include "codeplug/records.h"
 #include "codeplug/text_util.h"
 
 namespace zb::ui {
@@ -30,15 +31,17 @@ QString GroupName(const FixedText<8>& name) {
 
 }  // namespace
 
-FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FrmPrintList::FrmPrintList(const Codeplug& doc, const Settings& settings, Prompter& prompter,
+                           QWidget* parent)
+    : QDialog(parent), doc_(doc) {
     setObjectName("FrmPrintList");
-    setWindowTitle(Tr(ctx_, kCaption));
+    setWindowTitle(Tr(settings, kCaption));
     QStringList headings;
-    for (const TextTable& h : kHeadings) headings << Tr(ctx_, h);
+    for (const TextTable& h : kHeadings) headings << Tr(settings, h);
     grid_ = MakeReadOnlyGrid(headings, this);
     grid_->setMinimumSize(440, 360);
 
-    const auto [close, help] = MakeCloseHelpButtons(ctx_.settings, this);
+    const auto [close, help] = MakeCloseHelpButtons(settings, this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     print_ = new QPushButton(this);
     print_->setObjectName("cmdPrint");
@@ -52,7 +55,7 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     layout->addWidget(grid_, 1);
     layout->addLayout(RightButtonRow({print_, pdf_, close, help}));
 
-    RunTrapped(*ctx_.prompter, "FrmPrintList_Form_Load", [&] { ShowData(); });
+    RunTrapped(prompter, "FrmPrintList_Form_Load", [&] { ShowData(); });
 }
 
 void FrmPrintList::SetPrintActions(Action print, Action pdf) {
@@ -65,12 +68,12 @@ void FrmPrintList::SetPrintActions(Action print, Action pdf) {
 }
 
 void FrmPrintList::ShowData() {
-    const Codeplug& doc = ctx_.Doc;
     for (int g = 0; g < kGroupCount; ++g) {
-        const GroupRecord& group = doc.Data.Groups[static_cast<std::size_t>(g)];
+        const GroupRecord& group = doc_.Data.Groups[static_cast<std::size_t>(g)];
         const int used = std::clamp<int>(group.ChannelCount, 0, kChannelsPerGroup);
         for (int j = 0; j < used; ++j) {
-            const ChannelRecord& ch = doc.Channels[static_cast<std::size_t>(j)][static_cast<std::size_t>(g)];
+            const ChannelRecord& ch =
+                doc_.Channels[static_cast<std::size_t>(j)][static_cast<std::size_t>(g)];
             const int row = grid_->rowCount();
             grid_->insertRow(row);
             SetCentredRow(grid_, row,

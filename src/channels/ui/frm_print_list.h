@@ -14,7 +14,9 @@ class QPushButton;
 class QTableWidget;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct Codeplug;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -22,7 +24,8 @@ namespace zb::ui {
 class FrmPrintList : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmPrintList(AppContext& ctx, QWidget* parent = nullptr);
+    FrmPrintList(const Codeplug& doc, const Settings& settings, Prompter& prompter,
+                 QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return grid_; }
 
@@ -37,7 +40,7 @@ public:
 private:
     void ShowData();
 
-    AppContext& ctx_;
+    const Codeplug& doc_;
     QTableWidget* grid_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* pdf_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
@@ -13,6 +12,7 @@
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
 #include "channels/reset_mode_rules.h"
+#include "codeplug/records.h"
 
 namespace zb::ui {
 namespace {
@@ -21,8 +21,14 @@ bool IsGroupList(int k) { return k == 23 || k == 25; }
 
 }  // namespace
 
-FrmResetMode::FrmResetMode(AppContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), close_(new QPushButton), help_(new QPushButton) {
+FrmResetMode::FrmResetMode(Codeplug& doc, const Settings& settings, Prompter*& prompter,
+                           QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      settings_(settings),
+      prompter_(prompter),
+      close_(new QPushButton),
+      help_(new QPushButton) {
     setObjectName("FrmResetMode");
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 4; ++i) {
@@ -51,14 +57,14 @@ FrmResetMode::FrmResetMode(AppContext& ctx, QWidget* parent)
 }
 
 void FrmResetMode::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, kResetModeCaption));
-    for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(ctx_, kResetModeLabels[i]));
-    close_->setText(Tr(ctx_, msg::CloseButton));
-    help_->setText(Tr(ctx_, msg::HelpButton));
+    setWindowTitle(Tr(settings_, kResetModeCaption));
+    for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(settings_, kResetModeLabels[i]));
+    close_->setText(Tr(settings_, msg::CloseButton));
+    help_->setText(Tr(settings_, msg::HelpButton));
 }
 
 void FrmResetMode::ReshowByCh(bool rIsGroupValid) {
-    RunTrapped(*ctx_.prompter, "FrmResetMode_ReshowByCh", [&] {
+    RunTrapped(*prompter_, "FrmResetMode_ReshowByCh", [&] {
         if (rIsGroupValid) FillGroupLists();
         ShowData();
     });
@@ -69,12 +75,12 @@ void FrmResetMode::FillGroupLists() {
         QComboBox* list = List(band == 0 ? 23 : 25);
         const QSignalBlocker quiet(list);
         list->clear();
-        for (int n : ResetGroupItems(ctx_, band)) list->addItem(QString::number(n));
+        for (int n : ResetGroupItems(doc_, band)) list->addItem(QString::number(n));
     }
 }
 
 void FrmResetMode::ShowData() {
-    auto& reset = ctx_.Doc.Data.OptionSettings.ResetSelect;
+    auto& reset = doc_.Data.OptionSettings.ResetSelect;
     SelectListText(List(23), QString::number(reset[0]));
     SelectListText(List(25), QString::number(reset[2] - 10));
     ListClick(23);
@@ -84,8 +90,8 @@ void FrmResetMode::ShowData() {
 // A band without a valid group has nothing to choose: its selection is left as it is and
 // its channel list stays empty, so no group outside the band is ever stored.
 void FrmResetMode::ListClick(int k) {
-    RunTrapped(*ctx_.prompter, "FrmResetMode_Combo1_Click", [&] {
-        auto& reset = ctx_.Doc.Data.OptionSettings.ResetSelect;
+    RunTrapped(*prompter_, "FrmResetMode_Combo1_Click", [&] {
+        auto& reset = doc_.Data.OptionSettings.ResetSelect;
         QComboBox* list = List(k);
         if (!IsGroupList(k)) {
             if (list->count() > 0) ListNumberOr(list, reset[k - 23], 0);
@@ -102,7 +108,8 @@ void FrmResetMode::ListClick(int k) {
         {
             const QSignalBlocker quiet(channels);
             channels->clear();
-            for (int n : SortedChannelNumbers(ctx_, reset[k - 23])) channels->addItem(QString::number(n));
+            for (int n : SortedChannelNumbers(doc_, reset[k - 23]))
+                channels->addItem(QString::number(n));
         }
         SelectListText(channels, QString::number(reset[k + 1 - 23]));
         ListNumberOr(channels, reset[k + 1 - 23], 0);

@@ -10,7 +10,9 @@ class QLabel;
 class QPushButton;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct Codeplug;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -18,7 +20,10 @@ namespace zb::ui {
 class FrmResetMode : public QWidget, public ChannelViews {
     Q_OBJECT
 public:
-    explicit FrmResetMode(AppContext& ctx, QWidget* parent = nullptr);
+    // prompter is the program's pointer, read at each use: the program may replace it while
+    // the window is open.
+    FrmResetMode(Codeplug& doc, const Settings& settings, Prompter*& prompter,
+                 QWidget* parent = nullptr);
     void ApplyLanguage();
     // Channels or valid groups changed: refill the group lists when asked, then show again.
     void ReshowByCh(bool rIsGroupValid) override;
@@ -30,7 +35,9 @@ private:
     void ListClick(int k);
     QComboBox* List(int k) const { return lists_[k - 23]; }
 
-    AppContext& ctx_;
+    Codeplug& doc_;
+    const Settings& settings_;
+    Prompter*& prompter_;
     QComboBox* lists_[4];
     QLabel* labels_[4];
     QPushButton* close_;

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
 #include "channels/scan_info_rules.h"
 #include "channels/scan_info_texts.h"
+#include "codeplug/records.h"
 
 namespace zb {
 namespace {
@@ -25,7 +25,8 @@ enum ScanList { kPriority, kPriorityChannel, kLookBackA, kLookBackB, kRevert, kD
 
 }  // namespace
 
-FrmScanInfo::FrmScanInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmScanInfo::FrmScanInfo(Codeplug& doc, const Settings& settings, QWidget* parent)
+    : QWidget(parent), doc_(doc), settings_(settings) {
     setObjectName("FrmScanInfo");
     auto* grid = new QGridLayout;
     for (int k = 0; k < static_cast<int>(lists_.size()); ++k) {
@@ -58,18 +59,18 @@ FrmScanInfo::FrmScanInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
 }
 
 void FrmScanInfo::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, scantext::Caption));
+    setWindowTitle(Tr(settings_, scantext::Caption));
     for (int k = 0; k < static_cast<int>(labels_.size()); ++k) {
-        labels_[k]->setText(Tr(ctx_, scantext::Labels[k]));
+        labels_[k]->setText(Tr(settings_, scantext::Labels[k]));
     }
-    closeButton_->setText(Tr(ctx_, msg::CloseButton));
-    helpButton_->setText(Tr(ctx_, msg::HelpButton));
+    closeButton_->setText(Tr(settings_, msg::CloseButton));
+    helpButton_->setText(Tr(settings_, msg::HelpButton));
 }
 
 void FrmScanInfo::FillLists() {
     QComboBox* channel = lists_[kPriorityChannel];
     channel->clear();
-    channel->addItem(Tr(ctx_, scantext::NoChannel));
+    channel->addItem(Tr(settings_, scantext::NoChannel));
     for (int n = 1; n < kPriorityChannelItems; ++n) channel->addItem(QString::number(n));
     for (int k : {kLookBackA, kLookBackB}) {
         lists_[k]->clear();
@@ -80,13 +81,15 @@ void FrmScanInfo::FillLists() {
         for (int i = 0; i < kDelayItems; ++i) lists_[k]->addItem(QString::number(i));
     }
     lists_[kPriority]->clear();
-    for (const TextTable& item : scantext::PriorityItems) lists_[kPriority]->addItem(Tr(ctx_, item));
+    for (const TextTable& item : scantext::PriorityItems)
+        lists_[kPriority]->addItem(Tr(settings_, item));
 }
 
 void FrmScanInfo::RevertRule(int priority) {
     QComboBox* list = lists_[kRevert];
     list->clear();
-    for (int value : RevertChoices(priority)) list->addItem(Tr(ctx_, scantext::RevertTexts[value]));
+    for (int value : RevertChoices(priority))
+        list->addItem(Tr(settings_, scantext::RevertTexts[value]));
 }
 
 void FrmScanInfo::EnableRule(int priority) {
@@ -97,8 +100,8 @@ void FrmScanInfo::EnableRule(int priority) {
 }
 
 void FrmScanInfo::ShowData() {
-    const ScanInfoRecord copy = ctx_.Doc.Data.OptionSettings.ScanInfo;
-    const ScanInfoRecord& scan = ctx_.Doc.Data.OptionSettings.ScanInfo;
+    const ScanInfoRecord copy = doc_.Data.OptionSettings.ScanInfo;
+    const ScanInfoRecord& scan = doc_.Data.OptionSettings.ScanInfo;
     SelectIndex(kPriority, copy.Priority);
     SelectIndex(kPriorityChannel, copy.PriorityChannel == kNoPriorityChannel ? 0 : copy.PriorityChannel);
     SelectIndex(kLookBackA, copy.LookBackTimeA - 1);
@@ -108,7 +111,7 @@ void FrmScanInfo::ShowData() {
     // priority is not in the list).
     const int revert = scan.RevertChannel;
     SelectText(kRevert, revert >= 0 && revert < kRevertTextCount
-                            ? Tr(ctx_, scantext::RevertTexts[revert])
+                            ? Tr(settings_, scantext::RevertTexts[revert])
                             : QString());
     SelectIndex(kDropout, copy.DropoutDelayTime);
     SelectIndex(kTxDwell, copy.TxDwellTime);
@@ -137,7 +140,7 @@ void FrmScanInfo::SelectText(int list, const QString& text) {
 }
 
 void FrmScanInfo::ListClicked(int list) {
-    ScanInfoRecord& scan = ctx_.Doc.Data.OptionSettings.ScanInfo;
+    ScanInfoRecord& scan = doc_.Data.OptionSettings.ScanInfo;
     const int index = lists_[list]->currentIndex();
     if (index < 0) return;
     const auto value = static_cast<int16_t>(index);
@@ -145,8 +148,9 @@ void FrmScanInfo::ListClicked(int list) {
         case kPriority:
             scan.Priority = value;
             RevertRule(index);
-            SelectText(kRevert, Tr(ctx_, scantext::RevertTexts[RevertAfterPriority(
-                                         index, scan.RevertChannel)]));
+            SelectText(kRevert,
+                       Tr(settings_,
+                          scantext::RevertTexts[RevertAfterPriority(index, scan.RevertChannel)]));
             EnableRule(index);
             break;
         case kPriorityChannel:
@@ -157,7 +161,8 @@ void FrmScanInfo::ListClicked(int list) {
         case kRevert: {
             const QString text = lists_[kRevert]->currentText();
             for (int v = 0; v < kRevertTextCount; ++v) {
-                if (text == Tr(ctx_, scantext::RevertTexts[v])) scan.RevertChannel = static_cast<int16_t>(v);
+                if (text == Tr(settings_, scantext::RevertTexts[v]))
+                    scan.RevertChannel = static_cast<int16_t>(v);
             }
             break;
         }
@@ -175,8 +180,8 @@ void FrmScanInfo::CloseWindow() {
     }
 }
 
-FrmScanInfo* CreateScanInfoWindow(AppContext& ctx, QWidget* parent) {
-    return new FrmScanInfo(ctx, parent);
+FrmScanInfo* CreateScanInfoWindow(Codeplug& doc, const Settings& settings, QWidget* parent) {
+    return new FrmScanInfo(doc, settings, parent);
 }
 
 }  // namespace zb

@@ -15,13 +15,14 @@ class QPushButton;
 
 namespace zb {
 
-struct AppContext;
+struct Codeplug;
+struct Settings;
 
 class FrmScanInfo : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmScanInfo(AppContext& ctx, QWidget* parent = nullptr);
+    FrmScanInfo(Codeplug& doc, const Settings& settings, QWidget* parent = nullptr);
 
     void ApplyLanguage();
 
@@ -36,13 +37,15 @@ private:
     void ListClicked(int list);
     void CloseWindow();
 
-    AppContext& ctx_;
+    Codeplug& doc_;
+    const Settings& settings_;
     std::array<QComboBox*, 7> lists_{};
     std::array<QLabel*, 7> labels_{};
     QPushButton* closeButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
 };
 
-FrmScanInfo* CreateScanInfoWindow(AppContext& ctx, QWidget* parent = nullptr);
+FrmScanInfo* CreateScanInfoWindow(Codeplug& doc, const Settings& settings,
+                                  QWidget* parent = nullptr);
 
 }  // namespace zb

@@ -9,7 +9,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/ui_text.h"
@@ -24,11 +23,11 @@ using ui::Qs;
 using ui::Std;
 using ui::Tr;
 
-FrmSetForSelected::FrmSetForSelected(const AppContext& ctx, std::vector<Column> columns, int rowCount,
-                                     QWidget* parent)
+FrmSetForSelected::FrmSetForSelected(const Settings& settings, std::vector<Column> columns,
+                                     int rowCount, QWidget* parent)
     : QDialog(parent), columns_(std::move(columns)) {
     setObjectName("FrmSetForSelected");
-    setWindowTitle(Tr(ctx, rowtext::SetTitle));
+    setWindowTitle(Tr(settings, rowtext::SetTitle));
     column_ = new QComboBox(this);
     column_->setObjectName("cboColumn");
     for (const Column& c : columns_) column_->addItem(c.header);
@@ -43,18 +42,19 @@ FrmSetForSelected::FrmSetForSelected(const AppContext& ctx, std::vector<Column> 
     list_->setObjectName("cboValue");
 
     auto* form = new QFormLayout;
-    form->addRow(Tr(ctx, rowtext::SetColumn), column_);
+    form->addRow(Tr(settings, rowtext::SetColumn), column_);
     auto* value = new QHBoxLayout;
     value->addWidget(freq_);
     value->addWidget(list_);
-    form->addRow(Tr(ctx, rowtext::SetValue), value);
-    auto* rows = new QLabel(Qs(csvtext::FillText(Text(ctx, rowtext::SetRows), {std::to_string(rowCount)})), this);
+    form->addRow(Tr(settings, rowtext::SetValue), value);
+    auto* rows = new QLabel(
+        Qs(csvtext::FillText(Text(settings, rowtext::SetRows), {std::to_string(rowCount)})), this);
     rows->setObjectName("lblRows");
 
-    ok_ = new QPushButton(Tr(ctx, msg::OkButton), this);
+    ok_ = new QPushButton(Tr(settings, msg::OkButton), this);
     ok_->setObjectName("cmdOK");
     ok_->setDefault(true);
-    auto* cancel = new QPushButton(Tr(ctx, msg::CancelButton), this);
+    auto* cancel = new QPushButton(Tr(settings, msg::CancelButton), this);
     cancel->setObjectName("cmdCancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

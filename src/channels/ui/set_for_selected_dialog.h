@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace zb {
 
-struct AppContext;
+struct Settings;
 
 class FrmSetForSelected : public QDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
         QString header;
         QStringList items;
     };
-    FrmSetForSelected(const AppContext& ctx, std::vector<Column> columns, int rowCount,
+    FrmSetForSelected(const Settings& settings, std::vector<Column> columns, int rowCount,
                       QWidget* parent = nullptr);
 
     int FieldCode() const;
