@@ -3,7 +3,9 @@
 
 #include <initializer_list>
 
-#include "app/context.h"
+#include "base/text_table.h"
+#include "codeplug/identity.h"
+#include "codeplug/records.h"
 #include "channels/channel_edit.h"
 #include "core/recording_channel_views.h"
 #include "features/roger_beep_edit.h"
@@ -27,99 +29,99 @@ void MakeUsable(CodeplugData& data, std::initializer_list<int> sequences) {
 class RogerBeepEditTest : public ::testing::Test {
 protected:
     RogerBeepEditTest() {
-        ctx.channelViews = &views;
         views.tableOpen = true;
-        AddChannel(ctx.Doc, ctx.identity, 1, 0, "28.100000");
-        AddChannel(ctx.Doc, ctx.identity, 2, 12, "25.100000");
+        AddChannel(doc, identity, 1, 0, "28.100000");
+        AddChannel(doc, identity, 2, 12, "25.100000");
     }
-    RogerBeepRecord& Beep(int n) { return ctx.Doc.Data.RogerBeepTones[n - 1]; }
-    ChannelRecord& Ch1() { return ctx.Doc.Channels[0][0]; }
-    ChannelRecord& Ch2() { return ctx.Doc.Channels[0][12]; }
+    RogerBeepRecord& Beep(int n) { return doc.Data.RogerBeepTones[n - 1]; }
+    ChannelRecord& Ch1() { return doc.Channels[0][0]; }
+    ChannelRecord& Ch2() { return doc.Channels[0][12]; }
 
-    AppContext ctx;
+    Codeplug doc;
+    Identity identity;
     RecordingChannelViews views;
 };
 
 }  // namespace
 
 TEST_F(RogerBeepEditTest, LastUsableSequenceCannotBeSwitchedOff) {
-    MakeUsable(ctx.Doc.Data, {3});
-    const CodeplugData before = ctx.Doc.Data;
+    MakeUsable(doc.Data, {3});
+    const CodeplugData before = doc.Data;
 
-    EXPECT_FALSE(ChooseRecycleTimes(ctx.Doc, views, 3, 0));
-    EXPECT_FALSE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));
-    EXPECT_EQ(ctx.Doc.Data, before);
+    EXPECT_FALSE(ChooseRecycleTimes(doc, views, 3, 0));
+    EXPECT_FALSE(ChooseToneLength(doc, views, 3, 1, 0));
+    EXPECT_EQ(doc.Data, before);
     EXPECT_EQ(views.showRbCalls, 0);
 
     // Other changes of the last usable sequence go through.
-    EXPECT_TRUE(ChooseRecycleTimes(ctx.Doc, views, 3, 4));
+    EXPECT_TRUE(ChooseRecycleTimes(doc, views, 3, 4));
     EXPECT_EQ(Beep(3).RecycleTimes, 4);
-    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 9, 20));
-    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));  // tone 9 still has a length
+    EXPECT_TRUE(ChooseToneLength(doc, views, 3, 9, 20));
+    EXPECT_TRUE(ChooseToneLength(doc, views, 3, 1, 0));  // tone 9 still has a length
     EXPECT_EQ(Beep(3).Tone[0].ToneLength, 0);
     EXPECT_EQ(Beep(3).Tone[8].ToneLength, 20);
 }
 
 TEST_F(RogerBeepEditTest, LengthListsShowingZeroCountAsSilentForTheRefusal) {
-    MakeUsable(ctx.Doc.Data, {3});
+    MakeUsable(doc.Data, {3});
     Beep(3).Tone[5].ToneLength = 300;  // outside the list: it shows "0"
-    EXPECT_FALSE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));
+    EXPECT_FALSE(ChooseToneLength(doc, views, 3, 1, 0));
     EXPECT_EQ(Beep(3).Tone[0].ToneLength, 10);
 }
 
 TEST_F(RogerBeepEditTest, SwitchingOffASequenceMovesItsChannelsToTheFirstUsable) {
-    MakeUsable(ctx.Doc.Data, {3, 6});
+    MakeUsable(doc.Data, {3, 6});
     Ch1().RbTone = 2;  // sequence 3
     Ch2().RbTone = 5;  // sequence 6
-    ctx.Doc.Data.VfoA.RbTone = 2;
-    ctx.Doc.Data.VfoB.RbTone = 5;
+    doc.Data.VfoA.RbTone = 2;
+    doc.Data.VfoB.RbTone = 5;
 
-    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 0));
+    EXPECT_TRUE(ChooseToneLength(doc, views, 3, 1, 0));
     EXPECT_EQ(Ch1().RbTone, 5);
-    EXPECT_EQ(ctx.Doc.Data.VfoA.RbTone, 5);
+    EXPECT_EQ(doc.Data.VfoA.RbTone, 5);
     EXPECT_EQ(Ch2().RbTone, 5);
     EXPECT_EQ(views.showRbCalls, 1);
 
     // Sequence 3 usable again: nobody moves back, but the table is redrawn.
-    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 10));
+    EXPECT_TRUE(ChooseToneLength(doc, views, 3, 1, 10));
     EXPECT_EQ(Ch1().RbTone, 5);
     EXPECT_EQ(views.showRbCalls, 2);
 
     // Sequence 6 off through its repeat count: its channels go to sequence 3.
-    EXPECT_TRUE(ChooseRecycleTimes(ctx.Doc, views, 6, 0));
+    EXPECT_TRUE(ChooseRecycleTimes(doc, views, 6, 0));
     EXPECT_EQ(Ch1().RbTone, 2);
     EXPECT_EQ(Ch2().RbTone, 2);
-    EXPECT_EQ(ctx.Doc.Data.VfoB.RbTone, 2);
+    EXPECT_EQ(doc.Data.VfoB.RbTone, 2);
     EXPECT_EQ(views.showRbCalls, 3);
 }
 
 TEST_F(RogerBeepEditTest, SameValueChangesNothingAndTellsNobody) {
-    MakeUsable(ctx.Doc.Data, {3});
-    EXPECT_TRUE(ChooseRecycleTimes(ctx.Doc, views, 3, 1));
-    EXPECT_TRUE(ChooseToneLength(ctx.Doc, views, 3, 1, 10));
+    MakeUsable(doc.Data, {3});
+    EXPECT_TRUE(ChooseRecycleTimes(doc, views, 3, 1));
+    EXPECT_TRUE(ChooseToneLength(doc, views, 3, 1, 10));
     EXPECT_EQ(views.showRbCalls, 0);
 }
 
 TEST_F(RogerBeepEditTest, PauseAndFrequencyChangesAreNeverRefused) {
-    MakeUsable(ctx.Doc.Data, {3});
-    ChooseInterTime(ctx.Doc, 3, 255);
-    ChooseToneFrequency(ctx.Doc, 3, 1, 0);   // "None"
-    ChooseToneFrequency(ctx.Doc, 3, 14, 216);
+    MakeUsable(doc.Data, {3});
+    ChooseInterTime(doc, 3, 255);
+    ChooseToneFrequency(doc, 3, 1, 0);   // "None"
+    ChooseToneFrequency(doc, 3, 14, 216);
     EXPECT_EQ(Beep(3).InterTime, 255);
     EXPECT_EQ(Beep(3).Tone[0].ToneFreq, 0);
     EXPECT_EQ(Beep(3).Tone[13].ToneFreq, 255);
-    EXPECT_TRUE(IsSequenceUsable(ctx.Doc.Data, 3));
+    EXPECT_TRUE(IsSequenceUsable(doc.Data, 3));
     EXPECT_EQ(views.showRbCalls, 0);
 
     // Numbers outside the window's lists change nothing.
-    const CodeplugData before = ctx.Doc.Data;
-    ChooseInterTime(ctx.Doc, 3, 256);
-    ChooseInterTime(ctx.Doc, 9, 1);
-    ChooseToneFrequency(ctx.Doc, 3, 15, 1);
-    ChooseToneFrequency(ctx.Doc, 0, 1, 1);
-    EXPECT_FALSE(ChooseToneLength(ctx.Doc, views, 3, 0, 1));
-    EXPECT_FALSE(ChooseRecycleTimes(ctx.Doc, views, 3, 11));
-    EXPECT_EQ(ctx.Doc.Data, before);
+    const CodeplugData before = doc.Data;
+    ChooseInterTime(doc, 3, 256);
+    ChooseInterTime(doc, 9, 1);
+    ChooseToneFrequency(doc, 3, 15, 1);
+    ChooseToneFrequency(doc, 0, 1, 1);
+    EXPECT_FALSE(ChooseToneLength(doc, views, 3, 0, 1));
+    EXPECT_FALSE(ChooseRecycleTimes(doc, views, 3, 11));
+    EXPECT_EQ(doc.Data, before);
 }
 
 TEST(RogerBeepLists, ItemsAndTheItemShownForAStoredValue) {

@@ -4,7 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/context.h"
+#include "codeplug/identity.h"
+#include "codeplug/records.h"
 #include "channels/channel_edit.h"
 #include "core/recording_channel_views.h"
 #include "features/roger_beep_rules.h"
@@ -85,68 +86,68 @@ namespace {
 
 // Group 0 with three channels, group 15 with one, both VFOs; the channel table may be open.
 struct SelectionFixture {
-    AppContext ctx;
+    Codeplug doc;
+    Identity identity;
     RecordingChannelViews views;
 
     SelectionFixture() {
-        ctx.channelViews = &views;
-        for (int ch : {1, 2, 3}) AddChannel(ctx.Doc, ctx.identity, ch, 0, "28.500000");
-        AddChannel(ctx.Doc, ctx.identity, 1, 15, "28.500000");
+        for (int ch : {1, 2, 3}) AddChannel(doc, identity, ch, 0, "28.500000");
+        AddChannel(doc, identity, 1, 15, "28.500000");
     }
-    ChannelRecord& Channel(int position, int g) { return ctx.Doc.Channels[position - 1][g]; }
+    ChannelRecord& Channel(int position, int g) { return doc.Channels[position - 1][g]; }
 };
 
 }  // namespace
 
 TEST(RogerBeepSelections, UnusableSelectionsMoveToTheFirstUsable) {
     SelectionFixture f;
-    MakeUsable(f.ctx.Doc.Data, {3, 6});
+    MakeUsable(f.doc.Data, {3, 6});
     f.Channel(1, 0).RbTone = 2;   // sequence 3: kept
     f.Channel(2, 0).RbTone = 5;   // sequence 6: kept
     f.Channel(3, 0).RbTone = 0;   // sequence 1: unusable
     f.Channel(1, 15).RbTone = 7;
-    f.ctx.Doc.Data.VfoA.RbTone = 100;  // out of range
-    f.ctx.Doc.Data.VfoB.RbTone = -5;
+    f.doc.Data.VfoA.RbTone = 100;  // out of range
+    f.doc.Data.VfoB.RbTone = -5;
     f.Channel(4, 0).RbTone = 7;   // slot out of use: not touched
-    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
+    UpdateRogerBeepSelections(f.doc, f.views);
     EXPECT_EQ(f.Channel(1, 0).RbTone, 2);
     EXPECT_EQ(f.Channel(2, 0).RbTone, 5);
     EXPECT_EQ(f.Channel(3, 0).RbTone, 2);
     EXPECT_EQ(f.Channel(1, 15).RbTone, 2);
-    EXPECT_EQ(f.ctx.Doc.Data.VfoA.RbTone, 2);
-    EXPECT_EQ(f.ctx.Doc.Data.VfoB.RbTone, 2);
+    EXPECT_EQ(f.doc.Data.VfoA.RbTone, 2);
+    EXPECT_EQ(f.doc.Data.VfoB.RbTone, 2);
     EXPECT_EQ(f.Channel(4, 0).RbTone, 7);
 }
 
 TEST(RogerBeepSelections, SequenceLosingItsLastToneHandsItsChannelsOn) {
     SelectionFixture f;
-    MakeUsable(f.ctx.Doc.Data, {3, 6});
+    MakeUsable(f.doc.Data, {3, 6});
     f.Channel(1, 0).RbTone = 2;
     f.Channel(1, 15).RbTone = 2;
-    f.ctx.Doc.Data.RogerBeepTones[2].Tone[4].ToneLength = 0;
-    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
+    f.doc.Data.RogerBeepTones[2].Tone[4].ToneLength = 0;
+    UpdateRogerBeepSelections(f.doc, f.views);
     EXPECT_EQ(f.Channel(1, 0).RbTone, 5);
     EXPECT_EQ(f.Channel(1, 15).RbTone, 5);
 }
 
 TEST(RogerBeepSelections, NoUsableSequenceGivesSequenceOne) {
     SelectionFixture f;
-    MakeUsable(f.ctx.Doc.Data, {});
+    MakeUsable(f.doc.Data, {});
     f.Channel(2, 0).RbTone = 4;
-    f.ctx.Doc.Data.VfoB.RbTone = 7;
-    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
+    f.doc.Data.VfoB.RbTone = 7;
+    UpdateRogerBeepSelections(f.doc, f.views);
     EXPECT_EQ(f.Channel(2, 0).RbTone, 0);
-    EXPECT_EQ(f.ctx.Doc.Data.VfoB.RbTone, 0);
+    EXPECT_EQ(f.doc.Data.VfoB.RbTone, 0);
 }
 
 TEST(RogerBeepSelections, DamagedChannelCountsStayInsideTheTable) {
     SelectionFixture f;
-    MakeUsable(f.ctx.Doc.Data, {2});
-    f.ctx.Doc.Data.Groups[0].ChannelCount = 45;
-    f.ctx.Doc.Data.Groups[15].ChannelCount = -2;
+    MakeUsable(f.doc.Data, {2});
+    f.doc.Data.Groups[0].ChannelCount = 45;
+    f.doc.Data.Groups[15].ChannelCount = -2;
     f.Channel(40, 0).RbTone = 6;
     f.Channel(1, 15).RbTone = 6;
-    UpdateRogerBeepSelections(f.ctx.Doc, f.views);
+    UpdateRogerBeepSelections(f.doc, f.views);
     EXPECT_EQ(f.Channel(40, 0).RbTone, 1);  // the 40 slots count as used
     EXPECT_EQ(f.Channel(1, 15).RbTone, 6);  // no channel in use
 }
@@ -155,7 +156,7 @@ TEST(RogerBeepSelections, OpenChannelTableRedrawsItsRogerBeepColumn) {
     for (bool open : {false, true}) {
         SelectionFixture f;
         f.views.tableOpen = open;
-        UpdateRogerBeepSelections(f.ctx.Doc, f.views);
+        UpdateRogerBeepSelections(f.doc, f.views);
         EXPECT_EQ(f.views.showRbCalls, open ? 1 : 0);
         EXPECT_TRUE(f.views.reshownRows.empty());
     }
