@@ -22,6 +22,13 @@ constexpr int kShowTestWindowMs = 300;
 constexpr int kSendEndMs = 300;
 constexpr int kShowItemWindowMs = 300;
 
+LinkContext LinkOf(AppContext& ctx) {
+    return LinkContext{ctx.link,     ctx.groupWrite, ctx.line,     ctx.ports,      ctx.timers,
+                       ctx.prompter, ctx.linkViews,  ctx.shellViews, ctx.launcher, ctx.settings,
+                       ctx.identity, ctx.Doc,        ctx.Image,    ctx.Rmg,        ctx.document,
+                       ctx.versions, ctx.folders};
+}
+
 bool PortOpen(const AppContext& ctx) { return ctx.line && ctx.line->IsOpen(); }
 
 void StopTimer(const std::unique_ptr<OneShotTimer>& t) {
@@ -33,7 +40,7 @@ void StartTimer(const std::unique_ptr<OneShotTimer>& t, int ms) {
 
 // Hooks the engine into the link's dispatcher and makes its timers (idempotent).
 void WireTestMode(AppContext& ctx) {
-    WireLink(ctx);
+    WireLink(LinkOf(ctx));
     auto& l = ctx.link;
     if (!l.testModeReceive) {
         l.testModeReceive = [&ctx](const Bytes& p) { TestModeReceived(ctx, p); };
@@ -96,7 +103,7 @@ void CheckTestChannels(AppContext& ctx) {
     }
     // Nothing more goes out before the user has seen why; then the radio leaves test mode.
     ctx.link.sendList.Reset();
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.link);
     StopTimer(t.sendComm);
     t.testWindowPending = false;
     t.engineRunning = false;
@@ -182,12 +189,12 @@ void SendFromList(AppContext& ctx) {
         list.Take();
     }
     if (threshold == 0) {
-        StopReplyTimer(ctx);
+        StopReplyTimer(ctx.link);
     } else if (ctx.link.waitTimer) {
         ctx.link.waitTimer->Start(kReplyTimeoutMs);
     }
     if (auto next = list.Front(); next && (*next)[kEntryAwaits] == kAwaitNone) StartTimer(t.sendComm, kSendCommMs);
-    if (!packet.empty()) SendPacket(ctx, packet, threshold);
+    if (!packet.empty()) SendPacket(ctx.line, packet, threshold);
 }
 
 }  // namespace
@@ -241,7 +248,7 @@ bool TestChannelsMatch(const AppContext& ctx) {
 }
 
 void EnterTestMode(AppContext& ctx) {
-    if (ConversationRunning(ctx)) return;  // one conversation (or test mode) at a time
+    if (ConversationRunning(ctx.link)) return;  // one conversation (or test mode) at a time
     auto& l = ctx.link;
     WireTestMode(ctx);
     l.CommMode = kModeTestMode;
@@ -251,7 +258,7 @@ void EnterTestMode(AppContext& ctx) {
     ctx.testMode.confirmedChannel = 0;
     ctx.testMode.channelsChecked = false;
     ctx.testMode.channelsMatch = false;
-    if (!StartLink(ctx)) {
+    if (!StartLink(LinkOf(ctx))) {
         l.CommMode = kModeIdle;
         return;
     }
@@ -279,7 +286,8 @@ bool QueueTestFunction(AppContext& ctx, int function, int a, int b) {
     const bool wasEmpty = list.Empty();
     bool all = true;
     for (const SendEntry& e : entries) {
-        if (!AddToSendList(ctx, e)) {  // says "Comm List is full!" once; what fitted stays
+        // Says "Comm List is full!" once; what fitted stays.
+        if (!AddToSendList(ctx.link.sendList, *ctx.prompter, e)) {
             all = false;
             break;
         }
@@ -302,7 +310,7 @@ void EndTestMode(AppContext& ctx, bool success) {
     ctx.link.CommMode = kModeIdle;
     ctx.link.LinkStep = kStepNone;
     ctx.link.lastSucceeded = success;
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.link);
     for (auto* timer : {&t.sendComm, &t.showTest, &t.sendEnd, &t.showItem}) StopTimer(*timer);
     t.engineRunning = false;
     t.testWindowPending = false;
@@ -320,7 +328,7 @@ void LeaveTestModeNow(AppContext& ctx) {
                 const Bytes bytes = CommandBytes(e);
                 packet.insert(packet.end(), bytes.begin(), bytes.end());
             }
-            SendPacket(ctx, packet, 1);
+            SendPacket(ctx.line, packet, 1);
         }
     }
     EndTestMode(ctx, false);
@@ -331,7 +339,7 @@ void TestModeReceived(AppContext& ctx, const Bytes& packet) {
     // A packet the current entry does not wait for is ignored; the reply timer keeps running,
     // so a stray byte cannot leave the engine waiting for ever.
     if (!front || !Matches(*front, packet)) return;
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.link);
     ctx.testMode.engineRunning = true;
     HandleReply(ctx, *front, packet);
     if (ctx.link.CommMode != kModeTestMode || ctx.link.sendList.Empty()) return;
@@ -351,14 +359,14 @@ void TestModeSendDone(AppContext& ctx) {
 }
 
 void TestModeSendNext(AppContext& ctx) {
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.link);
     ctx.testMode.engineRunning = true;
     if (ctx.link.sendList.Empty()) return;
     SendFromList(ctx);
 }
 
 void TestModeReplyTimeout(AppContext& ctx) {
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.link);
     // A late reply arriving while the question is open is dropped: the user's answer decides.
     bool& waiting = ctx.link.awaitingUser;
     const bool wasWaiting = std::exchange(waiting, true);

@@ -53,7 +53,7 @@ TEST(LinkRead, FullReadGivesTheDocumentTheRadioHolds) {
     h.ctx.document.path = "C:\\data\\old.dat";
     h.ctx.document.untitled = false;
 
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     EXPECT_TRUE(SameDocument(h.ctx.Doc, expected));
@@ -72,7 +72,7 @@ TEST(LinkRead, FullReadGivesTheDocumentTheRadioHolds) {
 
 TEST(LinkRead, SendsPacketsInConversationOrder) {
     LinkHarness h;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     std::vector<Bytes> expected{ProgramRequest(), IdentifyRequest(), Acknowledge(), ReadRequest(0x3F00, 64),
@@ -89,7 +89,7 @@ TEST(LinkRead, SendsPacketsInConversationOrder) {
 TEST(LinkRead, CancelAtTheQuestionClosesThePortAndSendsNothing) {
     LinkHarness h;
     h.prompter().answers = {Answer::Cancel};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_TRUE(h.line.written.empty());
     EXPECT_FALSE(h.line.IsOpen());
@@ -99,7 +99,7 @@ TEST(LinkRead, CancelAtTheQuestionClosesThePortAndSendsNothing) {
 TEST(LinkRead, PortThatCannotOpenIsReportedAndNothingStarts) {
     LinkHarness h;
     h.ctx.settings.ComPort = 7;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     ASSERT_EQ(h.prompter().messages.size(), 1u);
     EXPECT_EQ(h.prompter().messages[0].text, Text(h.ctx, msg::PortError));
@@ -112,7 +112,7 @@ TEST(LinkWrite, PutsTheImageIntoTheRadio) {
     LinkHarness h;
     FillDocument(h.ctx.Doc);
     h.radio.memory[0x0000] = 0xAB;  // the header block is not written by a single write
-    WriteToRadio(h.ctx);
+    WriteToRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::WriteCompleted)}));
@@ -129,7 +129,7 @@ TEST(LinkWrite, PutsTheImageIntoTheRadio) {
 TEST(LinkRmg, ReadsTheRmgAreaIntoTheImageAndOpensTheEmbeddedMessage) {
     LinkHarness h;
     for (int i = 0; i < 0x100; ++i) h.radio.memory[0x3F00 + i] = static_cast<uint8_t>(0x20 + i % 0x50);
-    ReadRmgData(h.ctx, true);
+    ReadRmgData(h.link, true);
     h.Run();
 
     EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(), h.ctx.Image.begin() + 0x3F00));
@@ -148,22 +148,22 @@ TEST(LinkRmg, ReadsTheRmgAreaIntoTheImageAndOpensTheEmbeddedMessage) {
 TEST(LinkCommands, NoOtherConversationStartsWhileOneRuns) {
     struct Case {
         const char* name;
-        void (*start)(AppContext&);
+        void (*start)(const LinkContext&);
     } cases[] = {
-        {"read", [](AppContext& c) { ReadFromRadio(c); }},
-        {"write", [](AppContext& c) { WriteToRadio(c); }},
-        {"group write", [](AppContext& c) { WriteToGroup(c); }},
-        {"radio information write", [](AppContext& c) { WriteRadioInfo(c); }},
-        {"embedded message", [](AppContext& c) { ReadRmgData(c, true); }},
+        {"read", [](const LinkContext& c) { ReadFromRadio(c); }},
+        {"write", [](const LinkContext& c) { WriteToRadio(c); }},
+        {"group write", [](const LinkContext& c) { WriteToGroup(c); }},
+        {"radio information write", [](const LinkContext& c) { WriteRadioInfo(c); }},
+        {"embedded message", [](const LinkContext& c) { ReadRmgData(c, true); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkHarness h;
         for (int i = 0; i < 0x100; ++i) h.radio.memory[0x3F00 + i] = static_cast<uint8_t>(0x20 + i % 0x50);
-        ReadRmgData(h.ctx, false);
+        ReadRmgData(h.link, false);
         h.clock.After(6, [&] {
-            ASSERT_TRUE(ConversationRunning(h.ctx));
-            c.start(h.ctx);
+            ASSERT_TRUE(ConversationRunning(h.ctx.link));
+            c.start(h.link);
         });
         h.Run();
         EXPECT_TRUE(h.Messages().empty());  // no question of another conversation
@@ -174,7 +174,7 @@ TEST(LinkCommands, NoOtherConversationStartsWhileOneRuns) {
         EXPECT_EQ(h.views.embeddedMessages, 1);  // the RMG read ran to its end
         EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(),
                                h.ctx.Image.begin() + 0x3F00));
-        EXPECT_FALSE(ConversationRunning(h.ctx));
+        EXPECT_FALSE(ConversationRunning(h.ctx.link));
     }
 }
 
@@ -185,7 +185,7 @@ TEST(LinkRadioInfo, WritesRadioInformationAndVersion) {
     info.ModelLetter = 'C';
     info.SerialNumber.Set(std::string("20250101\0", 9));
     info.VersionText.Set(std::string("V201\0", 5));
-    WriteRadioInfo(h.ctx);
+    WriteRadioInfo(h.link);
     h.Run();
 
     EXPECT_EQ(h.radio.radioInfo, RadioInfoWrite(info));

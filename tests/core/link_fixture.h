@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/context.h"
+#include "app/link_wiring.h"
 #include "base/timer.h"
 #include "codeplug/image_codec.h"
 #include "link/serial_line.h"
@@ -205,7 +206,8 @@ struct LinkHarness {
     SimLine line{clock};
     SimPorts ports{line};
     RecordingViews views;
-    AppContext ctx;  // last: destroyed first
+    AppContext ctx;  // after the clock and the line: destroyed first
+    LinkContext link = LinkContextOf(ctx);
 };
 
 // The end of the range a normal read covers.

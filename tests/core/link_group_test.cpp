@@ -36,8 +36,8 @@ TEST(LinkGroup, WritesEveryRadioOnceAndReportsOnceAtTheEnd) {
     sim::RadioSim b, c;
     b.model = c.model = "XX";  // the identity check is skipped in a group write
     Swapper swapper(h, {&h.radio, &b, &c});
-    SetGroupRadioCount(h.ctx, 3);
-    WriteToGroup(h.ctx);
+    SetGroupRadioCount(h.ctx.link, h.ctx.groupWrite, 3);
+    WriteToGroup(h.link);
     h.Run();
 
     EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::WriteCompleted)}));
@@ -55,8 +55,8 @@ TEST(LinkGroup, WritesEveryRadioOnceAndReportsOnceAtTheEnd) {
 
 TEST(LinkGroup, RadioLeftOnTheCableIsPolledButNotWrittenAgain) {
     LinkHarness h;
-    SetGroupRadioCount(h.ctx, 2);
-    WriteToGroup(h.ctx);
+    SetGroupRadioCount(h.ctx.link, h.ctx.groupWrite, 2);
+    WriteToGroup(h.link);
     h.clock.Run(120'000);
 
     EXPECT_EQ(h.radio.counters.blocksReceived, 984);
@@ -64,7 +64,7 @@ TEST(LinkGroup, RadioLeftOnTheCableIsPolledButNotWrittenAgain) {
     EXPECT_GT(h.radio.counters.programRequests, 100);
     EXPECT_EQ(h.ctx.link.CommMode, 2);
 
-    CloseGroupWindow(h.ctx);
+    CloseGroupWindow(h.link);
     h.Run();
     EXPECT_EQ(h.Messages(), std::vector<std::string>{Text(h.ctx, msg::WriteQuestion)});
     EXPECT_FALSE(h.line.IsOpen());
@@ -73,7 +73,7 @@ TEST(LinkGroup, RadioLeftOnTheCableIsPolledButNotWrittenAgain) {
 
 TEST(LinkGroup, WithoutTheRadioCountDialogTheGroupEndsAfterOneRadio) {
     LinkHarness h;
-    WriteToGroup(h.ctx);
+    WriteToGroup(h.link);
     h.Run();
     EXPECT_EQ(h.radio.counters.blocksReceived, 984);
     EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::WriteCompleted));
@@ -107,8 +107,8 @@ TEST(LinkGroup, LostRadioInTheMiddleAsksAndBothAnswersBehave) {
         h.prompter().answers = {Answer::Ok, answer};
         ReplugOnQuestion replug(h);
         h.ctx.prompter = &replug;
-        SetGroupRadioCount(h.ctx, 2);
-        WriteToGroup(h.ctx);
+        SetGroupRadioCount(h.ctx.link, h.ctx.groupWrite, 2);
+        WriteToGroup(h.link);
         h.Run();
 
         const auto texts = h.Messages();
@@ -148,13 +148,14 @@ TEST(LinkRadioCount, KeyFilterAndCount) {
                   {"1#", std::nullopt}, {"AB", std::nullopt}, {"1000", std::nullopt}};
     for (const auto& c : counts) EXPECT_EQ(RadioCountOf(c.text), c.count) << c.text;
 
-    AppContext ctx;
-    EXPECT_FALSE(ConfirmRadioCount(ctx, "*"));
-    EXPECT_FALSE(ctx.groupWrite.GroupFlag);
-    EXPECT_TRUE(ConfirmRadioCount(ctx, "3"));
-    EXPECT_TRUE(ctx.groupWrite.GroupFlag);
-    EXPECT_EQ(ctx.link.group.radioCount, 3);
-    EXPECT_EQ(ctx.link.group.radioNumber, 1);
+    LinkState state;
+    GroupWriteState groupWrite;
+    EXPECT_FALSE(ConfirmRadioCount(state, groupWrite, "*"));
+    EXPECT_FALSE(groupWrite.GroupFlag);
+    EXPECT_TRUE(ConfirmRadioCount(state, groupWrite, "3"));
+    EXPECT_TRUE(groupWrite.GroupFlag);
+    EXPECT_EQ(state.group.radioCount, 3);
+    EXPECT_EQ(state.group.radioNumber, 1);
 }
 
 }  // namespace

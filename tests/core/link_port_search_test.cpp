@@ -47,7 +47,7 @@ TEST(LinkPortSearch, FindsTheRadioOnTheThirdPortAndContinuesTheRead) {
     h.radio.SetBandFlags(true, false);
     h.line.present = {1, 2, 3};
     h.line.stations = {{LineSettings{3, 0, 2}, &h.radio}};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     std::vector<Combination> expected{{1, 0, 1}};  // the configured port
@@ -77,7 +77,7 @@ TEST(LinkPortSearch, TriesHandshakingThatAltersBytesLast) {
     FillRadio(h.radio, 3);
     h.line.present = {1, 2};
     h.line.stations = {{LineSettings{2, 1, 1}, &h.radio}};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     std::vector<Combination> expected{{1, 0, 1}};  // the configured port
@@ -100,7 +100,7 @@ TEST(LinkPortSearch, ASlowRadioIsFoundOnSettingsThatKeepTheBytes) {
     for (int stopBits : {1, 2})
         for (int handshaking = 0; handshaking < 4; ++handshaking)
             h.line.stations.push_back({LineSettings{1, handshaking, stopBits}, &h.radio});
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
@@ -122,7 +122,7 @@ TEST(LinkPortSearch, AConversationThatFailsStoresNothing) {
         h.line.present = {1, 2};
         h.line.stations = {{LineSettings{2, 2, 2}, &h.radio}};
         h.prompter().answers = {Answer::Ok, Answer::Cancel};  // continue; no retry
-        ReadFromRadio(h.ctx);
+        ReadFromRadio(h.link);
         h.Run();
 
         EXPECT_EQ(h.line.opens.back().port, 2);  // found there
@@ -155,7 +155,7 @@ TEST(LinkPortSearch, PassesARadioOfAnotherModelAndUsesTheRightOne) {
     h.line.present = {1, 2, 5};
     h.ctx.settings.ComPort = 5;  // present, but nothing answers there
     h.line.stations = {{LineSettings{1, 0, 1}, &other}, {LineSettings{2, 0, 1}, &h.radio}};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.ctx.settings.ComPort, 2);
@@ -171,7 +171,7 @@ TEST(LinkPortSearch, OnlyAnotherModelAnsweringEndsWithTheModelMessage) {
     h.line.present = {1, 2};
     h.line.stations = {{LineSettings{2, 1, 1}, &other}};
     const Codeplug before = h.ctx.Doc;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     // The conversation restarted on the fallback and failed there: nothing is stored.
@@ -190,7 +190,7 @@ TEST(LinkPortSearch, NoRadioAnywhereAsksTheUserAndCancelEnds) {
     h.line.present = {1, 2};
     h.line.stations.clear();
     h.prompter().answers = {Answer::Ok, Answer::Cancel};
-    WriteToRadio(h.ctx);
+    WriteToRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.line.opens.size(), 1u + 16u);
@@ -219,7 +219,7 @@ TEST(LinkPortSearch, RetryAfterAFruitlessSearchTalksOnTheConfiguredPortAgain) {
         sim::RadioSim* r;
     } attach(h, radio);
     h.ctx.prompter = &attach;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.line.opens.back().port, 1);

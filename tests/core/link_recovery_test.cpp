@@ -32,7 +32,7 @@ TEST(LinkRecovery, UnansweredProgramRequestIsSentOnceMore) {
     LinkHarness h;
     FillRadio(h.radio, 7);
     h.radio.faults.ignoreProgramRequests = 1;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(Count(h.line.written, ProgramRequest()), 2);
     EXPECT_EQ(h.line.opens.size(), 1u);  // no port search
@@ -60,7 +60,7 @@ TEST(LinkRecovery, LostBlockAsksTheUserAndBothAnswersBehave) {
         c.fault(h.radio.faults);
         const Codeplug before = h.ctx.Doc;
         h.prompter().answers = {Answer::Ok, c.answer};
-        ReadFromRadio(h.ctx);
+        ReadFromRadio(h.link);
         h.Run();
 
         const auto texts = h.Messages();
@@ -87,7 +87,7 @@ TEST(LinkRecovery, EndRequestTimeOutStillCountsAsSuccess) {
     LinkHarness h;
     FillRadio(h.radio, 7);
     h.radio.faults.silentAfterBlocks = 1 + 247;  // status and every block, then nothing more
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(h.line.written.back(), EndRequest());
     EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
@@ -99,7 +99,7 @@ TEST(LinkRecovery, WrongModelEndsWithTheModelMessageAndLeavesTheDocument) {
     FillRadio(h.radio, 7);
     h.radio.model = "ZB999";
     const Codeplug before = h.ctx.Doc;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::ReadQuestion), Text(h.ctx, msg::ModelError)}));
     EXPECT_EQ(h.line.written.back(), EndRequest());
@@ -127,7 +127,7 @@ TEST(LinkRecovery, IncompatibleFirmwareOffersTheMatchingVersionAndWritesNothing)
         h.ctx.versions.Firm = {{"V200", "V200"}, {"V201", "V210"}};
         h.radio.firmware = "V210";
         h.prompter().answers = {Answer::Ok, answer};
-        WriteToRadio(h.ctx);
+        WriteToRadio(h.link);
         h.Run();
 
         ASSERT_EQ(h.prompter().messages.size(), 2u);
@@ -146,7 +146,7 @@ TEST(LinkRecovery, IncompatibleFirmwareWithoutAnotherVersionStillEndsProgramming
     LinkHarness h;  // the version table names no program for the radio's firmware
     h.radio.firmware = "V210";
     h.prompter().answers = {Answer::Ok, Answer::Yes};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::MissingVersion));
     EXPECT_EQ(Count(h.line.written, EndRequest()), 1);
@@ -178,7 +178,7 @@ TEST(LinkRecovery, StrayPacketAfterAFailedCheckChangesNothing) {
             if (p == EndRequest()) h.line.Deliver(c.packet, 1);  // ahead of the radio's acknowledge
         };
         const Codeplug before = h.ctx.Doc;
-        ReadFromRadio(h.ctx);
+        ReadFromRadio(h.link);
         h.Run();
         EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ModelError));
         EXPECT_TRUE(SameDocument(h.ctx.Doc, before));
@@ -204,7 +204,7 @@ TEST(LinkRecovery, ReplyWhileTheBackupWarningIsOpenIsDropped) {
         int decoded = 0;
     } views(h);
     h.ctx.linkViews = &views;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(views.decoded, 1);
     EXPECT_EQ(Count(h.line.written, EndRequest()), 1);
@@ -234,7 +234,7 @@ TEST(LinkRecovery, WriteTimeOutRestartsWithTheHeaderBlock) {
     };
     ReconnectingPrompter prompter(h.prompter(), h.radio);
     h.ctx.prompter = &prompter;
-    WriteToRadio(h.ctx);
+    WriteToRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::RetryQuestion),
@@ -260,7 +260,7 @@ TEST(LinkRecovery, UnrelatedReplyWhileWaitingForABlockIsIgnored) {
         h.line.Deliver(status, 1);
     };
     h.prompter().answers = {Answer::Ok, Answer::Ok};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     const auto texts = h.Messages();
@@ -272,7 +272,7 @@ TEST(LinkRecovery, UnrelatedReplyWhileWaitingForABlockIsIgnored) {
 // A block cursor that would reach past the image stores nothing, whatever the radio sends.
 TEST(LinkRecovery, BlockOutsideTheImageIsNeverStored) {
     LinkHarness h;
-    ASSERT_TRUE(OpenConfiguredPort(h.ctx));
+    ASSERT_TRUE(OpenConfiguredPort(h.link));
     const CodeplugImage before = h.ctx.Image;
     auto& l = h.ctx.link;
     l.CommMode = 1;
@@ -295,7 +295,7 @@ TEST(LinkRecovery, RmgTimeOutAsksRetryAndResumesAtTheFailedBlock) {
     for (int i = 0; i < 0x100; ++i) h.radio.memory[0x3F00 + i] = static_cast<uint8_t>(i);
     h.radio.faults.dropReadReply = 6;  // status, then the blocks 0x3F00..0x3F30, then 0x3F40
     h.prompter().answers = {Answer::Retry};
-    ReadRmgData(h.ctx, true);
+    ReadRmgData(h.link, true);
     h.Run();
     ASSERT_EQ(h.prompter().messages.size(), 1u);
     EXPECT_EQ(h.prompter().messages[0].buttons, Buttons::RetryCancel);
@@ -315,12 +315,12 @@ namespace {
 TEST(LinkRecovery, UnansweredLastRequestStillEndsTheConversation) {
     struct Case {
         const char* name;
-        void (*start)(AppContext&);
+        void (*start)(const LinkContext&);
         const char* model;
     } cases[] = {
-        {"end request after a wrong model", [](AppContext& c) { ReadFromRadio(c); }, "ZB999"},
-        {"end of an RMG-data read", [](AppContext& c) { ReadRmgData(c, true); }, "ZB347"},
-        {"end of a radio-information write", [](AppContext& c) { WriteRadioInfo(c); }, "ZB347"},
+        {"end request after a wrong model", [](const LinkContext& c) { ReadFromRadio(c); }, "ZB999"},
+        {"end of an RMG-data read", [](const LinkContext& c) { ReadRmgData(c, true); }, "ZB347"},
+        {"end of a radio-information write", [](const LinkContext& c) { WriteRadioInfo(c); }, "ZB347"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,7 +329,7 @@ TEST(LinkRecovery, UnansweredLastRequestStillEndsTheConversation) {
         h.line.onWrite = [&](const Bytes& p) {
             if (p == EndRequest()) h.radio.faults.silent = true;
         };
-        c.start(h.ctx);
+        c.start(h.link);
         h.Run();
         EXPECT_EQ(h.line.written.back(), EndRequest());
         EXPECT_EQ(h.ctx.link.CommMode, 0);
@@ -370,7 +370,7 @@ TEST(LinkRecovery, LateReplyDuringTheQuestionIsDropped) {
     h.ctx.prompter = &late;
     const Codeplug before = h.ctx.Doc;
     h.prompter().answers = {Answer::Ok, Answer::Cancel};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(late.sentMeanwhile, 0u);
     EXPECT_TRUE(SameDocument(h.ctx.Doc, before));

@@ -23,8 +23,12 @@ namespace fs = std::filesystem;
 struct ReadDone : test::LinkHarness {
     ReadDone() {
         for (int i = 0x10; i < 0x3210; ++i) radio.memory[i] = static_cast<uint8_t>(i % 251);
-        ReadFromRadio(ctx);
+        ReadFromRadio(link);
         Run();
+    }
+    // The backup of what the read left.
+    std::optional<BackupFiles> Backup(const std::string& folder, std::string* error) {
+        return WriteReadBackup(ctx.Image, ctx.Doc, ctx.identity, folder, "20261210-145000", error);
     }
 };
 
@@ -35,7 +39,7 @@ TEST(ReadBackup, KeepsTheImageAndTheDocumentAsSavingWouldWriteIt) {
     const Codeplug stage = h.ctx.Stage;
     const Codeplug doc = h.ctx.Doc;
     std::string error;
-    const auto files = WriteReadBackup(h.ctx, dir / "backups", "20261210-145000", &error);
+    const auto files = h.Backup(dir / "backups", &error);
     ASSERT_TRUE(files) << error;
     EXPECT_EQ(files->image, dir / "backups/20261210-145000.img");
     EXPECT_EQ(ReadFileBytes(files->image), std::string(h.ctx.Image.begin(), h.ctx.Image.end()));
@@ -54,11 +58,11 @@ TEST(ReadBackup, KeepsTheImageAndTheDocumentAsSavingWouldWriteIt) {
 TEST(ReadBackup, SecondReadInTheSameSecondGetsItsOwnName) {
     ReadDone h;
     test::TempDir dir;
-    const auto first = WriteReadBackup(h.ctx, dir.path.string(), "20261210-145000", nullptr);
+    const auto first = h.Backup(dir.path.string(), nullptr);
     ASSERT_TRUE(first);
     const auto firstImage = ReadFileBytes(first->image);
     h.ctx.Image[0x100] ^= 0xFF;  // another read
-    const auto second = WriteReadBackup(h.ctx, dir.path.string(), "20261210-145000", nullptr);
+    const auto second = h.Backup(dir.path.string(), nullptr);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->image, dir / "20261210-145000-2.img");
     EXPECT_EQ(ReadFileBytes(first->image), firstImage);
@@ -70,7 +74,7 @@ TEST(ReadBackup, FolderThatCannotBeMadeIsReportedNotThrown) {
     test::TempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "file", "x"));
     std::string error;
-    EXPECT_FALSE(WriteReadBackup(h.ctx, dir / "file/backups", "20261210-145000", &error));
+    EXPECT_FALSE(h.Backup(dir / "file/backups", &error));
     EXPECT_NE(error.find(dir / "file/backups"), std::string::npos);
 }
 

@@ -68,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     };
     if (bytes[0] & 1) {
         ClearImage(h->ctx.Image);
-        WriteToRadio(h->ctx);
+        WriteToRadio(h->link);
     } else {
-        ReadFromRadio(h->ctx);
+        ReadFromRadio(h->link);
     }
     h->clock.Run(600'000);
-    if (h->ctx.link.CommMode != 0) EndSequence(h->ctx, false);
+    if (h->ctx.link.CommMode != 0) EndSequence(h->link, false);
     reach.Run(h->radio.counters.blocksSent > 0 || h->radio.counters.blocksReceived > 0);
     h->ctx.prompter = &h->ctx.defaultPrompter;
     return 0;

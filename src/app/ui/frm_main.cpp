@@ -164,7 +164,7 @@ void frmMain::Change_Language() {
 
 void frmMain::RefreshStatusBar() {
     modelPanel_->setText(Qs(ModelPanelText(ctx_)));
-    portPanel_->setText(Qs(PortPanelText(ctx_)));
+    portPanel_->setText(Qs(PortPanelText(ctx_.settings)));
 }
 
 bool frmMain::RadioAvailable() const { return radio_ != nullptr && radio_->Available(); }
@@ -359,7 +359,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // as a change; the program stays while a conversation runs or the user keeps the changes.
     bool mayClose = false;
     RunTrapped(*ctx_.prompter, "frmMain_Form_QueryUnload", [&] {
-        if (!ConversationRunning(ctx_) || ctx_.link.CommMode == kModeTestMode) CommitPendingEdits();
+        if (!ConversationRunning(ctx_.link) || ctx_.link.CommMode == kModeTestMode) CommitPendingEdits();
         mayClose = QueryExit(ctx_);
     });
     if (!mayClose) {
