@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/testmode_wiring.h"
 #include "link_fixture.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_state.h"
@@ -65,18 +66,19 @@ struct TestModeHarness : LinkHarness {
     }
     // Enters test mode and runs until the test window opens (or test mode ends).
     void Enter() {
-        EnterTestMode(ctx);
+        EnterTestMode(tm);
         Run();
     }
     // Queues a function and runs until everything it sent is answered.
     void Queue(int function, int a = 0, int b = 0) {
         sent.clear();
         thresholds.clear();
-        QueueTestFunction(ctx, function, a, b);
+        QueueTestFunction(tm, function, a, b);
         Run();
     }
 
     RecordingTestViews testViews;
+    TestModeContext tm = TestModeContextOf(ctx);
     std::vector<Bytes> sent;
     std::vector<int> thresholds;  // the receive threshold each packet was sent with
 };

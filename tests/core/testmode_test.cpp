@@ -141,7 +141,7 @@ TEST(TestModeFunctions, SliderValueIsSentWithoutWaitingForAReply) {
     h.Queue(kFnTune, 1);
     h.sent.clear();
     h.thresholds.clear();
-    QueueTestFunction(h.ctx, kFnSetValue, ItemCode(1, 0), 37);
+    QueueTestFunction(h.tm, kFnSetValue, ItemCode(1, 0), 37);
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({0x12, 0x20, 0x25})}));
     EXPECT_EQ(h.thresholds, (std::vector<int>{0}));
     EXPECT_FALSE(h.ctx.link.waitTimer->IsActive());
@@ -271,7 +271,7 @@ TEST(TestModeFunctions, LeaveEndsTestModeAndClosesThePort) {
     EXPECT_TRUE(h.ctx.link.lastSucceeded);
     EXPECT_EQ(h.testViews.ended, 1);
     // With the port closed nothing more is queued.
-    EXPECT_FALSE(QueueTestFunction(h.ctx, kFnWide));
+    EXPECT_FALSE(QueueTestFunction(h.tm, kFnWide));
     EXPECT_TRUE(h.ctx.link.sendList.Empty());
 }
 
@@ -351,7 +351,7 @@ TEST(TestModeRecovery, StrayReplyLeavesTheReplyTimerRunning) {
     TestModeHarness h;
     h.radio.faults.silentInTestMode = true;
     h.prompter().answers = {Answer::Cancel};
-    EnterTestMode(h.ctx);
+    EnterTestMode(h.tm);
     h.line.Deliver(Bytes(14, 'X'), 5);  // 14 bytes, but no identification
     h.Run();
     EXPECT_EQ(h.Messages(), std::vector<std::string>{Text(h.ctx, msg::RetryQuestion)});
@@ -362,9 +362,9 @@ TEST(TestModeQueue, FullListKeepsWhatFittedAndSaysSoOnce) {
     TestModeHarness h;
     h.radio.faults.silent = true;  // nothing is answered: the entries stay queued
     h.prompter().answers = {Answer::Cancel};
-    EnterTestMode(h.ctx);
+    EnterTestMode(h.tm);
     const int afterEnter = h.ctx.link.sendList.Count();
-    EXPECT_FALSE(QueueTestFunction(h.ctx, kFnEnter, 1));
+    EXPECT_FALSE(QueueTestFunction(h.tm, kFnEnter, 1));
     EXPECT_EQ(h.ctx.link.sendList.Count(), SendList::kSlots - 1);
     EXPECT_GT(afterEnter, 0);
     EXPECT_EQ(h.Messages(), std::vector<std::string>{"Comm List is full!"});
@@ -375,11 +375,11 @@ TEST(TestModeQueue, SendDoneOnAContinuationEntryIsAListError) {
     TestModeHarness h;
     h.radio.faults.silent = true;
     h.prompter().answers = {Answer::Cancel};
-    EnterTestMode(h.ctx);
+    EnterTestMode(h.tm);
     h.ctx.link.sendList.Reset();
     for (const SendEntry& e : StepEntries(kFnLevel, 8, 31, 0, true)) h.ctx.link.sendList.Add(e);
     h.ctx.link.sendList.Take();  // the read index now on the continuation entry
-    TestModeSendDone(h.ctx);
+    TestModeSendDone(h.tm);
     EXPECT_EQ(h.Messages(), std::vector<std::string>{"SendList Error!"});
     EXPECT_TRUE(h.ctx.link.sendList.Empty());
     h.Run();
@@ -388,7 +388,7 @@ TEST(TestModeQueue, SendDoneOnAContinuationEntryIsAListError) {
 TEST(TestModeStart, PortThatCannotOpenLeavesTestModeIdle) {
     TestModeHarness h;
     h.ctx.settings.ComPort = 7;  // not present
-    EnterTestMode(h.ctx);
+    EnterTestMode(h.tm);
     EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
     EXPECT_EQ(h.Messages(), std::vector<std::string>{Text(h.ctx, msg::PortError)});
     EXPECT_TRUE(h.ctx.link.sendList.Empty());

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/context.h"
@@ -34,9 +35,14 @@ struct ServiceWindowFixture : ::testing::Test {
         StartupInit(ctx);
     }
 
-    template <class W>
-    W* Open() {
-        auto* made = new W(ctx);
+    // The window made from the arguments given, or from the whole context without any.
+    template <class W, class... Args>
+    W* Open(Args&&... args) {
+        W* made = nullptr;
+        if constexpr (sizeof...(Args) == 0)
+            made = new W(ctx);
+        else
+            made = new W(std::forward<Args>(args)...);
         window.reset(made);
         window->show();
         window->activateWindow();

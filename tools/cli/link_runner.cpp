@@ -17,6 +17,7 @@
 #include <iostream>
 
 #include "app/link_wiring.h"
+#include "app/testmode_wiring.h"
 #include "codeplug/image_layout.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
@@ -236,7 +237,7 @@ bool LinkRunner::Run(void (*start)(AppContext&), const std::string& blockCaption
         // Test mode is given up as the program gives it up: the radio is told to release the
         // transmitter and leave test mode, and the engine's timers stop.
         if (ctx.link.CommMode == kModeTestMode)
-            LeaveTestModeNow(ctx);
+            LeaveTestModeNow(TestModeContextOf(ctx));
         else
             EndSequence(LinkContextOf(ctx), false);
     }

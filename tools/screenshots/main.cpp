@@ -29,6 +29,7 @@
 #include "app/link_wiring.h"
 #include "app/main_commands.h"
 #include "app/startup.h"
+#include "app/testmode_wiring.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
@@ -274,7 +275,7 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
         for (int item = 0; item < zb::kAlignmentItemCount; ++item)
             for (int level = 0; level < zb::kLevelCount; ++level)
                 t.alignment[item][level] = static_cast<uint8_t>(60 + 20 * level + item);
-        auto* test = new zb::ui::FrmTestMode(ctx, main.get());
+        auto* test = new zb::ui::FrmTestMode(zb::TestModeContextOf(ctx), main.get());
         test->show();
         Settle();
         ok &= shoot.Save(test, "FrmTestMode");

@@ -1,5 +1,6 @@
 #include "app/ui/editor_windows.h"
 
+#include "app/context.h"
 #include "app/main_commands.h"
 #include "app/ui/child_window_factory.h"
 #include "channels/ui/channel_table_window.h"
@@ -29,7 +30,9 @@ void RegisterEditorWindows(ChildWindowFactory& factory) {
     factory.Register(kKeyAssignmKey, [](AppContext& c) { return new FrmKeyAssignm(c); });
     factory.Register(kDtmfKey, [](AppContext& c) { return new FrmDTMF(c); });
     factory.Register(kFleetSyncKey, [](AppContext& c) { return new FrmFleetSync(c); });
-    factory.Register(kTestFreKey, [](AppContext& c) { return new FrmTestFre(c); });
+    factory.Register(kTestFreKey, [](AppContext& c) {
+        return new FrmTestFre(c.settings, *c.prompter, c.Doc);
+    });
 }
 
 }  // namespace zb::ui

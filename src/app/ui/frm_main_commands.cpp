@@ -11,6 +11,7 @@
 #include "app/link_wiring.h"
 #include "app/print_texts.h"
 #include "app/system_paper.h"
+#include "app/testmode_wiring.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
@@ -233,7 +234,7 @@ void frmMain::RunCommandNow(Command command) {
         case Command::MWriteToRadio: MWriteToRadio(); break;
         case Command::TestMode:
             RunTrapped(*ctx_.prompter, "frmMain_mnuTest", [&] {
-                if (radio_->Available()) EnterTestMode(ctx_);
+                if (radio_->Available()) EnterTestMode(TestModeContextOf(ctx_));
             });
             break;
         case Command::RadioInfo:
