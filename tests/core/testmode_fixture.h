@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/testmode_wiring.h"
 #include "link_fixture.h"
+#include "testmode/testmode_context.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_state.h"
 
@@ -56,8 +56,7 @@ inline const std::vector<TestFreq> kTestFreqs = {
 
 struct TestModeHarness : LinkHarness {
     TestModeHarness() {
-        ctx.testModeViews = &testViews;
-        SetDocumentTestFreqs(ctx.Doc, kTestFreqs);
+        SetDocumentTestFreqs(link.doc, kTestFreqs);
         SetRadioTestChannels(radio, kTestFreqs);
         line.onWrite = [this](const Bytes& b) {
             sent.push_back(b);
@@ -78,7 +77,9 @@ struct TestModeHarness : LinkHarness {
     }
 
     RecordingTestViews testViews;
-    TestModeContext tm = TestModeContextOf(ctx);
+    TestModeState testMode;
+    TestModeViews* views = &testViews;
+    TestModeContext tm{link, testMode, views};
     std::vector<Bytes> sent;
     std::vector<int> thresholds;  // the receive threshold each packet was sent with
 };
