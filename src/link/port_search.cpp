@@ -8,8 +8,8 @@
 #include "link/link_engine.h"
 #include "link/link_state.h"
 #include "link/link_texts.h"
-#include "link/packets.h"
 #include "link/link_views.h"
+#include "link/packets.h"
 #include "link/serial_line.h"
 
 namespace zb {

@@ -360,7 +360,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // as a change; the program stays while a conversation runs or the user keeps the changes.
     bool mayClose = false;
     RunTrapped(*ctx_.prompter, "frmMain_Form_QueryUnload", [&] {
-        if (!ConversationRunning(ctx_.link) || ctx_.link.CommMode == kModeTestMode) CommitPendingEdits();
+        if (!ConversationRunning(ctx_.link) || ctx_.link.CommMode == kModeTestMode)
+            CommitPendingEdits();
         mayClose = QueryExit(ctx_);
     });
     if (!mayClose) {
