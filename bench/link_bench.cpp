@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "app/link_wiring.h"
 #include "link/link_engine.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
@@ -107,9 +107,9 @@ Figure RunOnce(const std::string& device, bool write) {
     QElapsedTimer clock;
     clock.start();
     if (write) {
-        WriteToRadio(ctx);
+        WriteToRadio(LinkContextOf(ctx));
     } else {
-        ReadFromRadio(ctx);
+        ReadFromRadio(LinkContextOf(ctx));
     }
     auto busy = [&] {
         return ctx.link.CommMode != 0 || (ctx.link.writeTimer && ctx.link.writeTimer->IsActive());

@@ -7,6 +7,7 @@
 
 #include "app/context.h"
 #include "app/document_lifecycle.h"
+#include "app/link_wiring.h"
 #include "app/qt/qt_program_launcher.h"
 #include "app/startup.h"
 #include "app/ui/frm_main.h"
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
     ctx.timers = &timers;
     std::unique_ptr<zb::VirtualRadio> virtualRadioPort;
     if (options.isSet(virtualRadio) || options.isSet(virtualImage)) {
-        virtualRadioPort = std::make_unique<zb::VirtualRadio>(ctx, line, &ports, &portNumbers,
-                                                              kVirtualReplyDelayMs);
+        virtualRadioPort = std::make_unique<zb::VirtualRadio>(zb::LinkContextOf(ctx), line, &ports,
+                                                              &portNumbers, kVirtualReplyDelayMs);
         std::string error;
         if (options.isSet(virtualImage) &&
             !virtualRadioPort->LoadImage(options.value(virtualImage).toStdString(), &error)) {
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
         // Listed with the system's ports and chosen for this run; the settings file keeps its own.
         ctx.settings.ComPort = ports.AddDevice(options.value(portDevice).toStdString());
     }
-    zb::LinkRadioCommands radio(ctx);
+    zb::LinkRadioCommands radio(zb::LinkContextOf(ctx));
 
     zb::ui::frmMain mainWindow(ctx);
     mainWindow.SetRadioCommands(&radio);

@@ -225,7 +225,7 @@ bool InitialSetting(AppContext& ctx) {
 
 bool QueryExit(AppContext& ctx) {
     // Test mode is left by the caller once the program may close.
-    if (ConversationRunning(ctx) && ctx.link.CommMode != kModeTestMode) return false;
+    if (ConversationRunning(ctx.link) && ctx.link.CommMode != kModeTestMode) return false;
     return SaveChangesFirst(ctx);
 }
 

@@ -3,14 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
+#include "base/shell_views.h"
 #include "base/timer.h"
+#include "codeplug/document_state.h"
+#include "codeplug/identity.h"
 #include "codeplug/image_codec.h"
 #include "codeplug/image_layout.h"
 #include "files/data_files.h"
 #include "files/version_table.h"
 #include "link/doctor_texts.h"
+#include "link/group_write_state.h"
+#include "link/link_state.h"
 #include "link/link_texts.h"
+#include "link/link_views.h"
 #include "link/packets.h"
 #include "link/port_search.h"
 #include "link/serial_line.h"
@@ -24,12 +31,12 @@ enum class Reply { Ack, Identification, DataBlock, StatusBlock, RadioInfo, Versi
 
 class LinkReceiver : public SerialListener {
 public:
-    explicit LinkReceiver(AppContext& ctx) : ctx_(ctx) {}
+    explicit LinkReceiver(const LinkContext& ctx) : ctx_(ctx) {}
     void OnReceive() override { OnLinkReceive(ctx_); }
-    void OnSendDone() override { OnLinkSendDone(ctx_); }
+    void OnSendDone() override { OnLinkSendDone(ctx_.state); }
 
 private:
-    AppContext& ctx_;
+    const LinkContext ctx_;
 };
 
 constexpr int16_t kSequenceEnd = layout::kSequenceEndAddress;
@@ -42,7 +49,7 @@ constexpr int16_t kRmgBlock = layout::kRmgBlockSize;
 // Marks the conversation as waiting for the user for the lifetime of the object.
 class UserWait {
 public:
-    explicit UserWait(AppContext& ctx) : flag_(ctx.link.awaitingUser), saved_(flag_) { flag_ = true; }
+    explicit UserWait(LinkState& state) : flag_(state.awaitingUser), saved_(flag_) { flag_ = true; }
     ~UserWait() { flag_ = saved_; }
     UserWait(const UserWait&) = delete;
     UserWait& operator=(const UserWait&) = delete;
@@ -52,8 +59,8 @@ private:
     bool saved_;
 };
 
-bool IsReadOrWrite(const AppContext& ctx) {
-    return ctx.link.CommMode == kModeRead || ctx.link.CommMode == kModeWrite;
+bool IsReadOrWrite(const LinkState& state) {
+    return state.CommMode == kModeRead || state.CommMode == kModeWrite;
 }
 
 // The block at BlockAddress lies wholly inside the image.
@@ -61,17 +68,17 @@ bool BlockInImage(const LinkState& l) {
     return l.BlockAddress >= 0 && l.BlockLength > 0 && l.BlockAddress + l.BlockLength <= kImageSize;
 }
 
-bool IdentityCheck(AppContext& ctx) {
+bool IdentityCheck(const LinkContext& ctx) {
     // The document follows the band of the connected radio, whatever the outcome.
-    ApplyBandFlags(ctx.identity, ctx.link.BandFlagA, ctx.link.BandFlagB);
-    if (!ModelMatches(ctx.identity, ctx.link.RadioModel)) {
-        UserWait wait(ctx);
-        ctx.prompter->Show(Text(ctx, msg::ModelError));
+    ApplyBandFlags(ctx.identity, ctx.state.BandFlagA, ctx.state.BandFlagB);
+    if (!ModelMatches(ctx.identity, ctx.state.RadioModel)) {
+        UserWait wait(ctx.state);
+        ctx.prompter->Show(Text(ctx.settings, msg::ModelError));
         return false;
     }
-    const std::string& firmware = ctx.link.RadioFirmware;
+    const std::string& firmware = ctx.state.RadioFirmware;
     if (!IsCompatible(ctx.versions, kSoftwareVersion, firmware)) {
-        UserWait wait(ctx);
+        UserWait wait(ctx.state);
         const VersionCheck check{ctx.versions, ctx.settings, *ctx.prompter, ctx.folders,
                                  *ctx.launcher};
         ReportVersionTableProblem(check);
@@ -88,31 +95,31 @@ bool IdentityCheck(AppContext& ctx) {
     return true;
 }
 
-void SendEnd(AppContext& ctx, int16_t step) {
-    ctx.link.LinkStep = step;
+void SendEnd(const LinkContext& ctx, int16_t step) {
+    ctx.state.LinkStep = step;
     SendWithReply(ctx, EndRequest(), kAckReplyLength);
 }
 
-void SendAck(AppContext& ctx, int16_t step) {
-    ctx.link.LinkStep = step;
+void SendAck(const LinkContext& ctx, int16_t step) {
+    ctx.state.LinkStep = step;
     SendWithReply(ctx, Acknowledge(), kAckReplyLength);
 }
 
-void SendIdentify(AppContext& ctx) {
-    ctx.link.LinkStep = kStepIdentify;
+void SendIdentify(const LinkContext& ctx) {
+    ctx.state.LinkStep = kStepIdentify;
     SendWithReply(ctx, IdentifyRequest(), kIdentificationLength);
 }
 
-void SendStatusRequest(AppContext& ctx, int16_t step) {
-    auto& l = ctx.link;
+void SendStatusRequest(const LinkContext& ctx, int16_t step) {
+    auto& l = ctx.state;
     l.LinkStep = step;
     SendWithReply(ctx, ReadRequest(kStatusBlockAddress, static_cast<uint8_t>(l.BlockLength)),
                   l.BlockLength + 5);
 }
 
 // Advance, then request: the end request once the range is done.
-void RequestBlock(AppContext& ctx) {
-    auto& l = ctx.link;
+void RequestBlock(const LinkContext& ctx) {
+    auto& l = ctx.state;
     l.BlockAddress = static_cast<int16_t>(l.BlockAddress + l.BlockLength);
     if (l.BlockAddress >= l.EndAddress) {
         SendEnd(ctx, kStepEnd);
@@ -127,7 +134,7 @@ void RequestBlock(AppContext& ctx) {
     const auto length = static_cast<uint8_t>(l.BlockLength);
     if (l.CommMode == kModeWrite) {
         UpdateProgress(ctx);
-        SendWithReply(ctx, DataBlock(ctx.Image.data(), address, length), kAckReplyLength);
+        SendWithReply(ctx, DataBlock(ctx.image.data(), address, length), kAckReplyLength);
     } else {
         SendWithReply(ctx, ReadRequest(address, length), l.BlockLength + 5);
     }
@@ -139,15 +146,15 @@ void ClearHandOver(GroupHandOver& g) {
     g.ackCount = 0;
 }
 
-void ResetProgressDisplay(AppContext& ctx) {
+void ResetProgressDisplay(const LinkContext& ctx) {
     ctx.linkViews->SetProgress(0);
-    ctx.link.lastPercent = 0;
+    ctx.state.lastPercent = 0;
 }
 
 // Between two radios of a group: polls until the previous radio has gone and a new one
 // answers steadily.
-void HandOverRule(AppContext& ctx) {
-    auto& g = ctx.link.group;
+void HandOverRule(const LinkContext& ctx) {
+    auto& g = ctx.state.group;
     if (g.timeoutCount > 1 && g.ackCount == 0) {
         g.ackCount = 1;
     } else {
@@ -158,8 +165,8 @@ void HandOverRule(AppContext& ctx) {
     EnterProgramMode(ctx);
 }
 
-void HandOverToNextRadio(AppContext& ctx) {
-    auto& l = ctx.link;
+void HandOverToNextRadio(const LinkContext& ctx) {
+    auto& l = ctx.state;
     ClearHandOver(l.group);
     l.group.swapPending = true;
     l.programResends = 0;
@@ -170,8 +177,8 @@ void HandOverToNextRadio(AppContext& ctx) {
     ctx.linkViews->SetRadioNumber(l.group.radioNumber);
 }
 
-void AdvanceRead(AppContext& ctx) {
-    auto& l = ctx.link;
+void AdvanceRead(const LinkContext& ctx) {
+    auto& l = ctx.state;
     switch (l.LinkStep) {
     case kStepProgram: SendIdentify(ctx); break;
     case kStepIdentify: SendAck(ctx, kStepStatusRequest); break;
@@ -190,8 +197,8 @@ void AdvanceRead(AppContext& ctx) {
     }
 }
 
-void AdvanceWrite(AppContext& ctx) {
-    auto& l = ctx.link;
+void AdvanceWrite(const LinkContext& ctx) {
+    auto& l = ctx.state;
     auto& g = l.group;
     const bool group = ctx.groupWrite.GroupFlag;
     switch (l.LinkStep) {
@@ -220,8 +227,8 @@ void AdvanceWrite(AppContext& ctx) {
     }
 }
 
-void AdvanceRmgRead(AppContext& ctx) {
-    auto& l = ctx.link;
+void AdvanceRmgRead(const LinkContext& ctx) {
+    auto& l = ctx.state;
     switch (l.LinkStep) {
     case kStepProgram: SendIdentify(ctx); break;
     case kStepIdentify: SendAck(ctx, kStepRmgStatus); break;
@@ -234,9 +241,9 @@ void AdvanceRmgRead(AppContext& ctx) {
     }
 }
 
-void AdvanceRadioInfoWrite(AppContext& ctx) {
-    auto& l = ctx.link;
-    const auto& info = ctx.Doc.Data.ModelInfo;
+void AdvanceRadioInfoWrite(const LinkContext& ctx) {
+    auto& l = ctx.state;
+    const auto& info = ctx.doc.Data.ModelInfo;
     switch (l.LinkStep) {
     case kStepProgram: SendIdentify(ctx); break;
     case kStepIdentify: SendAck(ctx, kStepCheck); break;
@@ -298,32 +305,32 @@ bool AwaitsBlock(const LinkState& l) {
     return (l.CommMode == kModeRead || l.CommMode == kModeRmgRead) && l.LinkStep == kStepBlock;
 }
 
-void DispatchPortSearch(AppContext& ctx, const Bytes& p) {
+void DispatchPortSearch(const LinkContext& ctx, const Bytes& p) {
     if (IsAcknowledge(p)) {
         PortSearchAnswer(ctx, false);
     } else if (auto id = ParseIdentification(p)) {
-        ctx.link.RadioModel = id->model;
-        ctx.link.RadioFirmware = id->firmware;
+        ctx.state.RadioModel = id->model;
+        ctx.state.RadioFirmware = id->firmware;
         PortSearchAnswer(ctx, true);
     }
 }
 
-void DispatchConversation(AppContext& ctx, const Bytes& p) {
-    auto& l = ctx.link;
+void DispatchConversation(const LinkContext& ctx, const Bytes& p) {
+    auto& l = ctx.state;
     if (IsAcknowledge(p)) {
         if (!StepAccepts(l, Reply::Ack)) return;
         AdvanceSequence(ctx);
     } else if (auto id = ParseIdentification(p)) {
         if (!StepAccepts(l, Reply::Identification)) return;
-        if (IsReadOrWrite(ctx)) {
+        if (IsReadOrWrite(ctx.state)) {
             l.RadioModel = id->model;
             l.RadioFirmware = id->firmware;
         }
         AdvanceSequence(ctx);
     } else if (AwaitsBlock(l) && IsExpectedBlock(p, l.BlockAddress, l.BlockLength)) {
         if (!BlockInImage(l)) return;
-        std::copy(p.begin() + 4, p.begin() + 4 + l.BlockLength, ctx.Image.begin() + l.BlockAddress);
-        if (IsReadOrWrite(ctx)) UpdateProgress(ctx);
+        std::copy(p.begin() + 4, p.begin() + 4 + l.BlockLength, ctx.image.begin() + l.BlockAddress);
+        if (IsReadOrWrite(ctx.state)) UpdateProgress(ctx);
         AdvanceSequence(ctx);
     } else if (auto flags = ParseStatusBlock(p)) {
         if (!StepAccepts(l, Reply::StatusBlock)) return;
@@ -332,7 +339,7 @@ void DispatchConversation(AppContext& ctx, const Bytes& p) {
         AdvanceSequence(ctx);
     } else if (auto info = ParseRadioInfoReply(p)) {
         if (!StepAccepts(l, Reply::RadioInfo)) return;
-        auto& m = ctx.Doc.Data.ModelInfo;
+        auto& m = ctx.doc.Data.ModelInfo;
         m.ModelType.Set("");  // the model-code table names other products only
         m.ModelLetter = static_cast<int16_t>(info->modelLetter);
         m.RadioBandCode = static_cast<int16_t>(info->radioBandCode);
@@ -340,7 +347,7 @@ void DispatchConversation(AppContext& ctx, const Bytes& p) {
         AdvanceSequence(ctx);
     } else if (auto version = ParseVersionReply(p)) {
         if (!StepAccepts(l, Reply::Version)) return;
-        ctx.Doc.Data.ModelInfo.VersionText.Set("V" + *version);  // keep the field's leading V
+        ctx.doc.Data.ModelInfo.VersionText.Set("V" + *version);  // keep the field's leading V
         AdvanceSequence(ctx);
     }
 }
@@ -356,52 +363,52 @@ int ProgressPercent(int blockAddress, int endAddress) {
     return static_cast<int>(q);
 }
 
-void WireLink(AppContext& ctx) {
-    auto& l = ctx.link;
+void WireLink(const LinkContext& ctx) {
+    auto& l = ctx.state;
     if (!l.receiver) l.receiver = std::make_shared<LinkReceiver>(ctx);
     if (ctx.line) ctx.line->SetListener(l.receiver.get());
     if (ctx.timers && !l.waitTimer) {
         l.waitTimer = ctx.timers->CreateTimer();
-        l.waitTimer->onTimeout = [&ctx] { ReplyTimeout(ctx); };
+        l.waitTimer->onTimeout = [ctx] { ReplyTimeout(ctx); };
     }
     if (ctx.timers && !l.writeTimer) {
         l.writeTimer = ctx.timers->CreateTimer();
-        l.writeTimer->onTimeout = [&ctx] { StartWriteConversation(ctx, false); };
+        l.writeTimer->onTimeout = [ctx] { StartWriteConversation(ctx, false); };
     }
 }
 
-void SendPacket(AppContext& ctx, const Bytes& packet, int replyLength) {
-    if (!ctx.line || !ctx.line->IsOpen()) return;  // the reply timer will report it
-    ctx.line->SetReceiveThreshold(replyLength);
-    ctx.line->ClearBuffers();
-    ctx.line->Write(packet);
+void SendPacket(SerialLine* line, const Bytes& packet, int replyLength) {
+    if (!line || !line->IsOpen()) return;  // the reply timer will report it
+    line->SetReceiveThreshold(replyLength);
+    line->ClearBuffers();
+    line->Write(packet);
 }
 
-void SendWithReply(AppContext& ctx, const Bytes& packet, int replyLength) {
-    if (ctx.link.waitTimer) ctx.link.waitTimer->Start(kReplyTimeoutMs);
-    SendPacket(ctx, packet, replyLength);
+void SendWithReply(const LinkContext& ctx, const Bytes& packet, int replyLength) {
+    if (ctx.state.waitTimer) ctx.state.waitTimer->Start(kReplyTimeoutMs);
+    SendPacket(ctx.line, packet, replyLength);
 }
 
-void StopReplyTimer(AppContext& ctx) {
-    if (ctx.link.waitTimer) ctx.link.waitTimer->Stop();
+void StopReplyTimer(LinkState& state) {
+    if (state.waitTimer) state.waitTimer->Stop();
 }
 
 namespace {
 
 // The reason a port did not open, and where to find out more.
-std::string PortFailureDetail(const AppContext& ctx, const std::string& reason) {
-    const std::string hint = Text(ctx, msg::doctor::OpenFailureHint);
+std::string PortFailureDetail(const Settings& settings, const std::string& reason) {
+    const std::string hint = Text(settings, msg::doctor::OpenFailureHint);
     return reason.empty() ? hint : reason + "\n" + hint;
 }
 
 // A document whose channel file lacked channels would erase them from the radio: the user
 // says so explicitly (No is the default).
-bool WriteDespiteUnreadChannels(AppContext& ctx) {
+bool WriteDespiteUnreadChannels(const LinkContext& ctx) {
     const int unread = ctx.document.unreadChannels;
     if (unread <= 0) return true;
     Message m;
-    m.text = Text(ctx, msg::UnreadChannelsWriteCount) + " " + std::to_string(unread) + "\r\n" +
-             Text(ctx, msg::UnreadChannelsWriteQuestion);
+    m.text = Text(ctx.settings, msg::UnreadChannelsWriteCount) + " " + std::to_string(unread) +
+             "\r\n" + Text(ctx.settings, msg::UnreadChannelsWriteQuestion);
     m.icon = Icon::Warning;
     m.buttons = Buttons::YesNo;
     m.defaultAnswer = Answer::No;
@@ -410,7 +417,7 @@ bool WriteDespiteUnreadChannels(AppContext& ctx) {
 
 }  // namespace
 
-bool OpenConfiguredPort(AppContext& ctx, std::string* reason) {
+bool OpenConfiguredPort(const LinkContext& ctx, std::string* reason) {
     if (!ctx.line) return false;
     WireLink(ctx);
     if (ctx.line->IsOpen()) ctx.line->Close();
@@ -420,8 +427,8 @@ bool OpenConfiguredPort(AppContext& ctx, std::string* reason) {
     return true;
 }
 
-bool StartLink(AppContext& ctx) {
-    auto& l = ctx.link;
+bool StartLink(const LinkContext& ctx) {
+    auto& l = ctx.state;
     switch (l.CommMode) {
     case kModeRead:
         l.EndAddress = kSequenceEnd;
@@ -448,21 +455,22 @@ bool StartLink(AppContext& ctx) {
 
     std::string reason;
     if (!OpenConfiguredPort(ctx, &reason)) {
-        Message m{Text(ctx, msg::PortError), Icon::Critical, Buttons::Ok, {}, PortFailureDetail(ctx, reason)};
+        Message m{Text(ctx.settings, msg::PortError), Icon::Critical, Buttons::Ok, {},
+                  PortFailureDetail(ctx.settings, reason)};
         ctx.prompter->Ask(m);
         return false;
     }
     return true;
 }
 
-void EnterProgramMode(AppContext& ctx) {
-    ctx.link.LinkStep = kStepProgram;
+void EnterProgramMode(const LinkContext& ctx) {
+    ctx.state.LinkStep = kStepProgram;
     SendWithReply(ctx, ProgramRequest(), kAckReplyLength);
 }
 
-void AdvanceSequence(AppContext& ctx) {
-    StopReplyTimer(ctx);
-    switch (ctx.link.CommMode) {
+void AdvanceSequence(const LinkContext& ctx) {
+    StopReplyTimer(ctx.state);
+    switch (ctx.state.CommMode) {
     case kModeRead: AdvanceRead(ctx); break;
     case kModeWrite: AdvanceWrite(ctx); break;
     case kModeRmgRead: AdvanceRmgRead(ctx); break;
@@ -471,9 +479,9 @@ void AdvanceSequence(AppContext& ctx) {
     }
 }
 
-void ReplyTimeout(AppContext& ctx) {
-    StopReplyTimer(ctx);
-    auto& l = ctx.link;
+void ReplyTimeout(const LinkContext& ctx) {
+    StopReplyTimer(ctx.state);
+    auto& l = ctx.state;
     const int step = l.LinkStep;
     switch (l.CommMode) {
     case kModeTestMode:
@@ -527,12 +535,12 @@ void ReplyTimeout(AppContext& ctx) {
     }
 }
 
-void AskRestart(AppContext& ctx) {
-    auto& l = ctx.link;
+void AskRestart(const LinkContext& ctx) {
+    auto& l = ctx.state;
     Answer a;
     {
-        UserWait wait(ctx);
-        a = ctx.prompter->Ask(Text(ctx, msg::RetryQuestion), Icon::Question, Buttons::OkCancel);
+        UserWait wait(ctx.state);
+        a = ctx.prompter->Ask(Text(ctx.settings, msg::RetryQuestion), Icon::Question, Buttons::OkCancel);
     }
     if (a == Answer::Ok) {
         ClearHandOver(l.group);
@@ -542,8 +550,8 @@ void AskRestart(AppContext& ctx) {
         if (!ctx.line || !ctx.line->IsOpen()) {
             std::string reason;
             if (!OpenConfiguredPort(ctx, &reason)) {
-                ctx.prompter->Ask(
-                    Message{Text(ctx, msg::PortError), Icon::Critical, Buttons::Ok, {}, PortFailureDetail(ctx, reason)});
+                ctx.prompter->Ask(Message{Text(ctx.settings, msg::PortError), Icon::Critical,
+                                          Buttons::Ok, {}, PortFailureDetail(ctx.settings, reason)});
                 EndSequence(ctx, false);
                 return;
             }
@@ -557,16 +565,16 @@ void AskRestart(AppContext& ctx) {
     }
 }
 
-void AskRetry(AppContext& ctx) {
+void AskRetry(const LinkContext& ctx) {
     Answer a;
     {
-        UserWait wait(ctx);
-        a = ctx.prompter->Ask(Text(ctx, msg::RetryQuestion), Icon::Question, Buttons::RetryCancel);
+        UserWait wait(ctx.state);
+        a = ctx.prompter->Ask(Text(ctx.settings, msg::RetryQuestion), Icon::Question, Buttons::RetryCancel);
     }
     if (a == Answer::Retry) {
         // Requests advance the cursor first: step back over a block that never arrived, so
         // the retry asks for it again instead of leaving a hole.
-        auto& l = ctx.link;
+        auto& l = ctx.state;
         if (l.CommMode == kModeRmgRead && l.LinkStep == kStepBlock)
             l.BlockAddress = static_cast<int16_t>(l.BlockAddress - l.BlockLength);
         EnterProgramMode(ctx);
@@ -574,8 +582,8 @@ void AskRetry(AppContext& ctx) {
         EndSequence(ctx, false);
 }
 
-void EndSequence(AppContext& ctx, bool success) {
-    auto& l = ctx.link;
+void EndSequence(const LinkContext& ctx, bool success) {
+    auto& l = ctx.state;
     auto& g = l.group;
     const int mode = l.CommMode;
     if (success && ctx.groupWrite.GroupFlag && mode == kModeWrite) {
@@ -585,13 +593,13 @@ void EndSequence(AppContext& ctx, bool success) {
             return;
         }
     }
-    if (IsReadOrWrite(ctx) || g.windowOpen) {
+    if (IsReadOrWrite(ctx.state) || g.windowOpen) {
         ctx.linkViews->CloseProgress();
         g.windowOpen = false;
     }
     if (success && mode == kModeRead) {
         ctx.shellViews->CloseAllChildren();
-        DecodeImage(ctx.Image, ctx.Doc);
+        DecodeImage(ctx.image, ctx.doc);
         ++ctx.document.generation;
         SetDocumentCaption(*ctx.shellViews, ctx.settings, ctx.document);  // set before the path changes, so it names the previous file
         ctx.shellViews->ApplyLanguage();
@@ -600,19 +608,19 @@ void EndSequence(AppContext& ctx, bool success) {
         ctx.document.unreadChannels = 0;
         ctx.shellViews->OpenChannelWindow();
         ctx.shellViews->ArrangeCascade();
-        UserWait wait(ctx);  // the backup may ask; a reply meanwhile must not end the read again
+        UserWait wait(ctx.state);  // the backup may ask; a reply meanwhile must not end the read again
         ctx.linkViews->ReadDecoded();
     } else if (success && mode == kModeRmgRead) {
-        DecodeRmgData(ctx.Image, ctx.Rmg);
-        UserWait wait(ctx);
+        DecodeRmgData(ctx.image, ctx.rmg);
+        UserWait wait(ctx.state);
         ctx.linkViews->OpenEmbeddedMessage();
     }
     // A failed conversation also lets go of the port: nothing is left to answer.
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.state);
     if (ctx.line && ctx.line->IsOpen()) ctx.line->Close();
     PortSearchConversationEnded(ctx, success);
-    if (success && mode == kModeRead) ctx.prompter->Show(Text(ctx, msg::ReadCompleted));
-    if (success && mode == kModeWrite) ctx.prompter->Show(Text(ctx, msg::WriteCompleted));
+    if (success && mode == kModeRead) ctx.prompter->Show(Text(ctx.settings, msg::ReadCompleted));
+    if (success && mode == kModeWrite) ctx.prompter->Show(Text(ctx.settings, msg::WriteCompleted));
     l.CommMode = kModeIdle;
     l.LinkStep = kStepNone;
     l.lastSucceeded = success;
@@ -620,22 +628,22 @@ void EndSequence(AppContext& ctx, bool success) {
     ctx.groupWrite.FirstRadioFlag = false;
 }
 
-void UpdateProgress(AppContext& ctx) {
-    auto& l = ctx.link;
-    if (!IsReadOrWrite(ctx)) return;
+void UpdateProgress(const LinkContext& ctx) {
+    auto& l = ctx.state;
+    if (!IsReadOrWrite(ctx.state)) return;
     const int percent = ProgressPercent(l.BlockAddress, l.EndAddress);
     if (percent - l.lastPercent < 1) return;
     l.lastPercent = static_cast<int16_t>(percent);
     if (ctx.groupWrite.GroupFlag || ctx.linkViews->IsProgressVisible()) ctx.linkViews->SetProgress(percent);
 }
 
-void OnLinkReceive(AppContext& ctx) {
+void OnLinkReceive(const LinkContext& ctx) {
     if (!ctx.line) return;
     const Bytes p = ctx.line->ReadAll();
-    if (ctx.link.awaitingUser) return;
-    switch (ctx.link.CommMode) {
+    if (ctx.state.awaitingUser) return;
+    switch (ctx.state.CommMode) {
     case kModeTestMode:
-        if (ctx.link.testModeReceive) ctx.link.testModeReceive(p);
+        if (ctx.state.testModeReceive) ctx.state.testModeReceive(p);
         return;
     case kModePortSearch: DispatchPortSearch(ctx, p); return;
     case kModeIdle: return;
@@ -643,47 +651,48 @@ void OnLinkReceive(AppContext& ctx) {
     }
 }
 
-void OnLinkSendDone(AppContext& ctx) {
-    if (ctx.link.CommMode == kModeTestMode && ctx.link.testModeSendDone) ctx.link.testModeSendDone();
+void OnLinkSendDone(const LinkState& state) {
+    if (state.CommMode == kModeTestMode && state.testModeSendDone) state.testModeSendDone();
 }
 
 // Commands.
 
-bool ConversationRunning(const AppContext& ctx) {
-    return ctx.link.CommMode != kModeIdle || (ctx.link.writeTimer && ctx.link.writeTimer->IsActive());
+bool ConversationRunning(const LinkState& state) {
+    return state.CommMode != kModeIdle || (state.writeTimer && state.writeTimer->IsActive());
 }
 
-void ReadFromRadio(AppContext& ctx) {
-    if (ConversationRunning(ctx)) return;
-    auto& l = ctx.link;
+void ReadFromRadio(const LinkContext& ctx) {
+    if (ConversationRunning(ctx.state)) return;
+    auto& l = ctx.state;
     l.CommMode = kModeRead;
     l.LinkStep = kStepNone;
     if (!StartLink(ctx)) {
         l.CommMode = kModeIdle;
         return;
     }
-    if (ctx.prompter->Ask(Text(ctx, msg::ReadQuestion), Icon::Question, Buttons::OkCancel) != Answer::Ok) {
+    if (ctx.prompter->Ask(Text(ctx.settings, msg::ReadQuestion), Icon::Question,
+                          Buttons::OkCancel) != Answer::Ok) {
         ctx.line->Close();
         l.CommMode = kModeIdle;
         return;
     }
-    ClearImage(ctx.Image);
-    ctx.linkViews->OpenProgress(ProgressKind::Single, Text(ctx, msg::ReadCaption));
+    ClearImage(ctx.image);
+    ctx.linkViews->OpenProgress(ProgressKind::Single, Text(ctx.settings, msg::ReadCaption));
     ResetProgressDisplay(ctx);
     EnterProgramMode(ctx);
 }
 
-void WriteToRadio(AppContext& ctx) {
-    if (ConversationRunning(ctx)) return;
+void WriteToRadio(const LinkContext& ctx) {
+    if (ConversationRunning(ctx.state)) return;
     WireLink(ctx);
-    if (ctx.link.writeTimer)
-        ctx.link.writeTimer->Start(kWriteDelayMs);
+    if (ctx.state.writeTimer)
+        ctx.state.writeTimer->Start(kWriteDelayMs);
     else
         StartWriteConversation(ctx, false);
 }
 
-void StartWriteConversation(AppContext& ctx, bool group) {
-    auto& l = ctx.link;
+void StartWriteConversation(const LinkContext& ctx, bool group) {
+    auto& l = ctx.state;
     if (l.writeTimer) l.writeTimer->Stop();
     if (l.CommMode != kModeIdle) return;
     l.CommMode = kModeWrite;
@@ -692,60 +701,60 @@ void StartWriteConversation(AppContext& ctx, bool group) {
         l.CommMode = kModeIdle;
         return;
     }
-    if (ctx.prompter->Ask(Text(ctx, msg::WriteQuestion), Icon::Question, Buttons::OkCancel) !=
+    if (ctx.prompter->Ask(Text(ctx.settings, msg::WriteQuestion), Icon::Question, Buttons::OkCancel) !=
                 Answer::Ok ||
         !WriteDespiteUnreadChannels(ctx)) {
         ctx.line->Close();
         l.CommMode = kModeIdle;
         return;
     }
-    ClearImage(ctx.Image);
-    EncodeImage(ctx.Doc, ctx.Image);
+    ClearImage(ctx.image);
+    EncodeImage(ctx.doc, ctx.image);
     if (group) {
         ctx.groupWrite.GroupFlag = true;
         ctx.groupWrite.FirstRadioFlag = true;
-        ctx.linkViews->OpenProgress(ProgressKind::Group, Text(ctx, msg::WriteCaption));
+        ctx.linkViews->OpenProgress(ProgressKind::Group, Text(ctx.settings, msg::WriteCaption));
         ctx.linkViews->SetRadioNumber(1);
     } else {
         ctx.groupWrite.GroupFlag = false;  // a single write never hands over to another radio
-        ctx.linkViews->OpenProgress(ProgressKind::Single, Text(ctx, msg::WriteCaption));
+        ctx.linkViews->OpenProgress(ProgressKind::Single, Text(ctx.settings, msg::WriteCaption));
     }
     ResetProgressDisplay(ctx);
     EnterProgramMode(ctx);
 }
 
-void SetGroupRadioCount(AppContext& ctx, int count) {
-    ctx.link.group.radioCount = static_cast<int16_t>(count);
-    ctx.link.group.radioNumber = 1;
-    ctx.groupWrite.GroupFlag = true;
+void SetGroupRadioCount(LinkState& state, GroupWriteState& groupWrite, int count) {
+    state.group.radioCount = static_cast<int16_t>(count);
+    state.group.radioNumber = 1;
+    groupWrite.GroupFlag = true;
 }
 
-void WriteToGroup(AppContext& ctx) {
-    if (!ConversationRunning(ctx)) StartWriteConversation(ctx, true);
+void WriteToGroup(const LinkContext& ctx) {
+    if (!ConversationRunning(ctx.state)) StartWriteConversation(ctx, true);
 }
 
-void CloseGroupWindow(AppContext& ctx) {
-    if (!ctx.link.group.windowOpen) return;
-    ctx.link.group.windowOpen = false;
+void CloseGroupWindow(const LinkContext& ctx) {
+    if (!ctx.state.group.windowOpen) return;
+    ctx.state.group.windowOpen = false;
     EndSequence(ctx, false);
 }
 
-void ReadRmgData(AppContext& ctx, bool clearImage) {
-    if (ConversationRunning(ctx)) return;
-    auto& l = ctx.link;
+void ReadRmgData(const LinkContext& ctx, bool clearImage) {
+    if (ConversationRunning(ctx.state)) return;
+    auto& l = ctx.state;
     l.CommMode = kModeRmgRead;
     l.LinkStep = kStepNone;
     if (!StartLink(ctx)) {
         l.CommMode = kModeIdle;
         return;
     }
-    if (clearImage) ClearImage(ctx.Image);
+    if (clearImage) ClearImage(ctx.image);
     EnterProgramMode(ctx);
 }
 
-void WriteRadioInfo(AppContext& ctx) {
-    if (ConversationRunning(ctx)) return;
-    auto& l = ctx.link;
+void WriteRadioInfo(const LinkContext& ctx) {
+    if (ConversationRunning(ctx.state)) return;
+    auto& l = ctx.state;
     l.CommMode = kModeRadioInfoWrite;
     l.LinkStep = kStepNone;
     if (!StartLink(ctx)) {

@@ -1,6 +1,5 @@
 #include "link/link_radio_commands.h"
 
-#include "app/context.h"
 #include "link/link_engine.h"
 
 namespace zb {

@@ -2,15 +2,14 @@
 // The main window's radio commands on the radio link. Available once the program has given
 // the link its serial line and timers.
 
+#include "link/link_context.h"
 #include "link/radio_commands.h"
 
 namespace zb {
 
-struct AppContext;
-
 class LinkRadioCommands : public RadioCommands {
 public:
-    explicit LinkRadioCommands(AppContext& ctx) : ctx_(ctx) {}
+    explicit LinkRadioCommands(const LinkContext& ctx) : ctx_(ctx) {}
     bool Available() const override;
     void ReadFromRadio() override;
     void WriteToRadio() override;
@@ -19,7 +18,7 @@ public:
     void WriteRadioInfo() override;
 
 private:
-    AppContext& ctx_;
+    const LinkContext ctx_;
 };
 
 }  // namespace zb

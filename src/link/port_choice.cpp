@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/context.h"
 #include "base/settings.h"
 #include "link/link_texts.h"
 
@@ -45,19 +44,19 @@ void SelectPort(PortChoice& choice, int index) {
     choice.portId = PortIdOfItem(choice.items[index]);
 }
 
-void ConfirmPortChoice(AppContext& ctx, const PortChoice& choice) {
+void ConfirmPortChoice(Settings& settings, const PortChoice& choice) {
     if (choice.selected < 0 || choice.selected >= static_cast<int>(choice.items.size())) {
-        ctx.settings.ComPort = 0;
+        settings.ComPort = 0;
         return;
     }
     const int port = PortIdOfItem(choice.items[choice.selected]);
     if (port == 0) return;  // not "COM" and a number: nothing to take
-    ctx.settings.ComPort = port;
-    WriteSettingKey(ctx.settings, "comPort", port);
+    settings.ComPort = port;
+    WriteSettingKey(settings, "comPort", port);
 }
 
-std::string PortPanelText(const AppContext& ctx) {
-    return Text(ctx, msg::PortLabel) + std::to_string(ctx.settings.ComPort);
+std::string PortPanelText(const Settings& settings) {
+    return Text(settings, msg::PortLabel) + std::to_string(settings.ComPort);
 }
 
 }  // namespace zb

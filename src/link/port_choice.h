@@ -7,7 +7,7 @@
 
 namespace zb {
 
-struct AppContext;
+struct Settings;
 
 inline constexpr int kPortListRefreshMs = 1000;
 
@@ -26,9 +26,9 @@ int PortIdOfItem(std::string_view item);
 void SelectPort(PortChoice& choice, int index);
 // OK: the chosen port becomes the configured one and is written to the settings file; with
 // nothing chosen the configured port becomes 0 and nothing is written.
-void ConfirmPortChoice(AppContext& ctx, const PortChoice& choice);
+void ConfirmPortChoice(Settings& settings, const PortChoice& choice);
 
 // Status bar: "COM3" (Chinese "通信口3").
-std::string PortPanelText(const AppContext& ctx);
+std::string PortPanelText(const Settings& settings);
 
 }  // namespace zb

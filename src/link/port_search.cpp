@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "app/context.h"
 #include "base/settings.h"
+#include "codeplug/identity.h"
 #include "link/link_engine.h"
+#include "link/link_state.h"
 #include "link/link_texts.h"
+#include "link/link_views.h"
 #include "link/packets.h"
 #include "link/serial_line.h"
 
@@ -20,40 +22,39 @@ constexpr int16_t kProbe = 1;
 constexpr int16_t kAwaitIdentification = 2;
 constexpr int16_t kAwaitAck = 3;
 
-void SendProbe(AppContext& ctx) {
-    ctx.link.search.step = kProbe;
+void SendProbe(const LinkContext& ctx) {
+    ctx.state.search.step = kProbe;
     SendWithReply(ctx, ProgramRequest(), kAckReplyLength);
 }
 
-void CloseLine(AppContext& ctx) {
-    if (ctx.line && ctx.line->IsOpen()) ctx.line->Close();
+void CloseLine(SerialLine* line) {
+    if (line && line->IsOpen()) line->Close();
 }
 
 LineSettings SettingsOf(const SearchCombination& c) { return LineSettings{c.port, c.handshaking, c.stopBits}; }
 
 // The combination is used for the rest of the conversation; it is stored (settings file and
 // status bar) only when the conversation succeeds, see PortSearchConversationEnded.
-void UseSettings(AppContext& ctx, const SearchCombination& s) {
-    auto& search = ctx.link.search;
+void UseSettings(PortSearchState& search, Settings& settings, const SearchCombination& s) {
     if (!search.pending) {
-        search.before = SearchCombination{ctx.settings.ComPort, ctx.settings.Handshaking, ctx.settings.StopBit};
+        search.before = SearchCombination{settings.ComPort, settings.Handshaking, settings.StopBit};
         search.pending = true;
     }
-    ctx.settings.ComPort = s.port;
-    ctx.settings.Handshaking = s.handshaking;
-    ctx.settings.StopBit = s.stopBits;
+    settings.ComPort = s.port;
+    settings.Handshaking = s.handshaking;
+    settings.StopBit = s.stopBits;
 }
 
-void Finish(AppContext& ctx) {
-    auto& l = ctx.link;
+void Finish(const LinkContext& ctx) {
+    auto& l = ctx.state;
     auto& s = l.search;
     l.CommMode = s.savedMode;
     ctx.linkViews->SetProgressCaption(s.savedCaption);
-    CloseLine(ctx);
+    CloseLine(ctx.line);
     if (s.haveFallback) {
         // Some radio of another model answered: talk to it again so that the identity
         // check tells the user why nothing can be read or written.
-        UseSettings(ctx, s.fallback);
+        UseSettings(s, ctx.settings, s.fallback);
         l.LinkStep = kStepProgram;
         if (OpenConfiguredPort(ctx)) {
             EnterProgramMode(ctx);
@@ -68,11 +69,11 @@ bool PortClosed(const PortSearchState& s, int port) {
 }
 
 // Tries the current combination; ports that do not open are skipped.
-void TryCurrent(AppContext& ctx) {
-    auto& s = ctx.link.search;
+void TryCurrent(const LinkContext& ctx) {
+    auto& s = ctx.state.search;
     for (; ctx.line && s.position < s.order.size(); ++s.position) {
         if (PortClosed(s, s.order[s.position].port)) continue;
-        CloseLine(ctx);
+        CloseLine(ctx.line);
         s.trying = s.order[s.position];
         if (ctx.line->Open(SettingsOf(s.trying), nullptr)) {
             ctx.line->SetReceiveThreshold(1);
@@ -85,8 +86,8 @@ void TryCurrent(AppContext& ctx) {
     Finish(ctx);
 }
 
-void NextCombination(AppContext& ctx) {
-    ++ctx.link.search.position;
+void NextCombination(const LinkContext& ctx) {
+    ++ctx.state.search.position;
     TryCurrent(ctx);
 }
 
@@ -105,15 +106,15 @@ std::vector<SearchCombination> SearchOrder(const std::vector<int>& ports) {
 
 }  // namespace
 
-void StartPortSearch(AppContext& ctx) {
-    auto& l = ctx.link;
+void StartPortSearch(const LinkContext& ctx) {
+    auto& l = ctx.state;
     auto& s = l.search;
     s.savedMode = l.CommMode;
     l.CommMode = kModePortSearch;
     s.haveFallback = false;
     s.savedCaption = ctx.linkViews->ProgressCaption();
-    ctx.linkViews->SetProgressCaption(Text(ctx, msg::SearchCaption));
-    CloseLine(ctx);
+    ctx.linkViews->SetProgressCaption(Text(ctx.settings, msg::SearchCaption));
+    CloseLine(ctx.line);
     s.ports = ctx.ports ? ctx.ports->ListPorts() : std::vector<int>{};
     if (s.ports.size() > kMaxPorts) s.ports.resize(kMaxPorts);
     s.order = SearchOrder(s.ports);
@@ -123,12 +124,12 @@ void StartPortSearch(AppContext& ctx) {
     TryCurrent(ctx);
 }
 
-void PortSearchAnswer(AppContext& ctx, bool isIdentification) {
-    auto& l = ctx.link;
+void PortSearchAnswer(const LinkContext& ctx, bool isIdentification) {
+    auto& l = ctx.state;
     auto& s = l.search;
     // Only the reply the search step waits for counts; others are left to the timer.
     if (isIdentification != (s.step == kAwaitIdentification)) return;
-    StopReplyTimer(ctx);
+    StopReplyTimer(ctx.state);
     switch (s.step) {
     case kProbe:
         s.step = kAwaitIdentification;
@@ -141,7 +142,7 @@ void PortSearchAnswer(AppContext& ctx, bool isIdentification) {
     case kAwaitAck:
         if (ModelMatches(ctx.identity, l.RadioModel)) {
             l.CommMode = s.savedMode;
-            UseSettings(ctx, s.trying);
+            UseSettings(s, ctx.settings, s.trying);
             ctx.linkViews->SetProgressCaption(s.savedCaption);
             // Continue with the status block, so that the identity check sees this radio's
             // band flags rather than stale ones.
@@ -159,8 +160,8 @@ void PortSearchAnswer(AppContext& ctx, bool isIdentification) {
     }
 }
 
-void PortSearchTimeout(AppContext& ctx) {
-    auto& s = ctx.link.search;
+void PortSearchTimeout(const LinkContext& ctx) {
+    auto& s = ctx.state.search;
     if (s.step == kProbe && ++s.probeCount < kProbesPerCombination) {
         SendProbe(ctx);
         return;
@@ -168,8 +169,8 @@ void PortSearchTimeout(AppContext& ctx) {
     NextCombination(ctx);
 }
 
-void PortSearchConversationEnded(AppContext& ctx, bool success) {
-    auto& s = ctx.link.search;
+void PortSearchConversationEnded(const LinkContext& ctx, bool success) {
+    auto& s = ctx.state.search;
     if (!s.pending) return;
     s.pending = false;
     if (!success) {

@@ -3,14 +3,14 @@
 
 namespace zb {
 
-struct AppContext;
+struct LinkContext;
 
-void StartPortSearch(AppContext& ctx);
+void StartPortSearch(const LinkContext& ctx);
 // An acknowledge (isIdentification false) or an identification reply arrived in the search.
-void PortSearchAnswer(AppContext& ctx, bool isIdentification);
-void PortSearchTimeout(AppContext& ctx);
+void PortSearchAnswer(const LinkContext& ctx, bool isIdentification);
+void PortSearchTimeout(const LinkContext& ctx);
 // A read or write ended: settings a search found in it are stored when it succeeded and put
 // back to those before the search when it failed.
-void PortSearchConversationEnded(AppContext& ctx, bool success);
+void PortSearchConversationEnded(const LinkContext& ctx, bool success);
 
 }  // namespace zb

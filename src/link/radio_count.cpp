@@ -24,10 +24,10 @@ std::optional<int> RadioCountOf(std::string_view text) {
     return n;
 }
 
-bool ConfirmRadioCount(AppContext& ctx, std::string_view text) {
+bool ConfirmRadioCount(LinkState& state, GroupWriteState& groupWrite, std::string_view text) {
     const auto count = RadioCountOf(text);
     if (!count) return false;
-    SetGroupRadioCount(ctx, *count);
+    SetGroupRadioCount(state, groupWrite, *count);
     return true;
 }
 

@@ -6,7 +6,8 @@
 
 namespace zb {
 
-struct AppContext;
+struct GroupWriteState;
+struct LinkState;
 
 inline constexpr int kRadioCountMaxLength = 3;
 inline constexpr const char* kRadioCountInitialText = "10";
@@ -23,6 +24,6 @@ std::optional<int> RadioCountOf(std::string_view text);
 
 // OK in the dialog: the next group write covers this many radios. False (nothing changed)
 // when the text is not a count.
-bool ConfirmRadioCount(AppContext& ctx, std::string_view text);
+bool ConfirmRadioCount(LinkState& state, GroupWriteState& groupWrite, std::string_view text);
 
 }  // namespace zb

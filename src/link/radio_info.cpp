@@ -1,6 +1,5 @@
 #include "link/radio_info.h"
 
-#include "app/context.h"
 #include "codeplug/identity.h"
 #include "codeplug/records.h"
 #include "codeplug/text_util.h"
@@ -17,8 +16,8 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string ShownModelType(const AppContext& ctx) {
-    return Trimmed(CleanText(ctx.Doc.Data.ModelInfo.ModelType)).substr(0, 3);
+std::string ShownModelType(const ModelInfoRecord& m) {
+    return Trimmed(CleanText(m.ModelType)).substr(0, 3);
 }
 
 std::string TimeSyncText(const CalendarDate& today) { return CompactDate(today); }

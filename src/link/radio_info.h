@@ -10,7 +10,6 @@
 
 namespace zb {
 
-struct AppContext;
 struct ModelInfoRecord;
 
 inline constexpr std::size_t kSerialBoxLength = 10;   // characters the serial box takes
@@ -20,8 +19,8 @@ inline constexpr char kRadioInfoModelLetter = 'C';
 // The boxes take 7-bit characters only: codes 0 and above 127 are discarded.
 bool RadioInfoCharAllowed(unsigned char c);
 
-// The document's ModelType trimmed and cut to its first 3 characters.
-std::string ShownModelType(const AppContext& ctx);
+// The record's ModelType trimmed and cut to its first 3 characters.
+std::string ShownModelType(const ModelInfoRecord& m);
 
 // The date stamp of the serial box: "20240315" for 15 March 2024.
 std::string TimeSyncText(const CalendarDate& today);

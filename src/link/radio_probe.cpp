@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/context.h"
 #include "base/timer.h"
 #include "codeplug/identity.h"
 #include "link/cable_doctor.h"
@@ -41,12 +40,13 @@ std::string HexBytes(const Bytes& bytes) {
 
 }  // namespace
 
-RadioProbe::RadioProbe(AppContext& ctx) : ctx_(ctx) {}
+RadioProbe::RadioProbe(SerialLine*& line, TimerFactory*& timers, const Identity& identity)
+    : line_(line), timers_(timers), identity_(identity) {}
 
 RadioProbe::~RadioProbe() {
-    if (step_ != Step::Idle && ctx_.line) {
-        ctx_.line->Close();
-        ctx_.line->SetListener(nullptr);
+    if (step_ != Step::Idle && line_) {
+        line_->Close();
+        line_->SetListener(nullptr);
     }
 }
 
@@ -54,16 +54,16 @@ void RadioProbe::Start(const LineSettings& settings, std::function<void(const Pr
     result_ = ProbeResult{};
     done_ = std::move(done);
     attempts_ = 0;
-    if (!ctx_.line || !ctx_.timers) {
+    if (!line_ || !timers_) {
         result_.openFailure = "no serial line";
         Finish(ProbeOutcome::CannotOpen);
         return;
     }
     if (!timer_) {
-        timer_ = ctx_.timers->CreateTimer();
+        timer_ = timers_->CreateTimer();
         timer_->onTimeout = [this] { OnTimeout(); };
     }
-    SerialLine& line = *ctx_.line;
+    SerialLine& line = *line_;
     line.SetListener(this);
     if (line.IsOpen()) line.Close();
     if (!line.Open(settings, &result_.openFailure)) {
@@ -75,11 +75,11 @@ void RadioProbe::Start(const LineSettings& settings, std::function<void(const Pr
 
 void RadioProbe::Send(Step step, const Bytes& packet, int replyLength) {
     step_ = step;
-    ctx_.line->SetReceiveThreshold(replyLength);
-    ctx_.line->ClearBuffers();
+    line_->SetReceiveThreshold(replyLength);
+    line_->ClearBuffers();
     sentAt_ = std::chrono::steady_clock::now();
     timer_->Start(kReplyTimeoutMs);
-    ctx_.line->Write(packet);
+    line_->Write(packet);
 }
 
 double RadioProbe::MsSinceSend() const {
@@ -87,8 +87,8 @@ double RadioProbe::MsSinceSend() const {
 }
 
 void RadioProbe::OnReceive() {
-    if (step_ == Step::Idle || !ctx_.line) return;
-    const Bytes bytes = ctx_.line->ReadAll();
+    if (step_ == Step::Idle || !line_) return;
+    const Bytes bytes = line_->ReadAll();
     if (step_ == Step::Program && (!result_.garbage.empty() || !IsAcknowledge(bytes))) {
         // Whatever else comes until the reply timer expires belongs to the same answer: an echo
         // of the request arrives a byte at a time.
@@ -107,7 +107,8 @@ void RadioProbe::OnReceive() {
                 result_.identifyRoundTripMs = MsSinceSend();
                 result_.model = id->model;
                 result_.firmware = id->firmware;
-                result_.outcome = ModelMatches(ctx_.identity, id->model) ? ProbeOutcome::Answered : ProbeOutcome::OtherModel;
+                result_.outcome =
+                    ModelMatches(identity_, id->model) ? ProbeOutcome::Answered : ProbeOutcome::OtherModel;
                 Send(Step::Acknowledge, Acknowledge(), kAckReplyLength);
             } else {
                 result_.garbage = bytes;
@@ -122,9 +123,9 @@ void RadioProbe::OnReceive() {
 }
 
 void RadioProbe::OnTimeout() {
-    if (step_ == Step::Idle || !ctx_.line) return;
+    if (step_ == Step::Idle || !line_) return;
     // Bytes short of the reply length raise no receive event: they are no reply either.
-    const Bytes leftover = ctx_.line->ReadAll();
+    const Bytes leftover = line_->ReadAll();
     switch (step_) {
         case Step::Program:
             result_.garbage.insert(result_.garbage.end(), leftover.begin(), leftover.end());
@@ -159,9 +160,9 @@ void RadioProbe::Finish(ProbeOutcome outcome) {
     result_.outcome = outcome;
     step_ = Step::Idle;
     if (timer_) timer_->Stop();
-    if (ctx_.line) {
-        ctx_.line->Close();
-        ctx_.line->SetListener(nullptr);  // the next conversation wires the link again
+    if (line_) {
+        line_->Close();
+        line_->SetListener(nullptr);  // the next conversation wires the link again
     }
     auto done = std::move(done_);
     done_ = nullptr;

@@ -15,9 +15,10 @@
 
 namespace zb {
 
-struct AppContext;
 struct Finding;
+struct Identity;
 class OneShotTimer;
+class TimerFactory;
 
 enum class ProbeOutcome { Answered, OtherModel, CannotOpen, NoAnswer, Garbage, NoIdentification };
 
@@ -32,9 +33,9 @@ struct ProbeResult {
 
 class RadioProbe : public SerialListener {
 public:
-    // Uses the context's serial line and timers; the radio's model is compared with the
-    // program's model name.
-    explicit RadioProbe(AppContext& ctx);
+    // Asks on the line with the timers the program gives (held by reference, as the program
+    // may replace them); the radio's model is compared with the identity's.
+    RadioProbe(SerialLine*& line, TimerFactory*& timers, const Identity& identity);
     ~RadioProbe() override;
     RadioProbe(const RadioProbe&) = delete;
     RadioProbe& operator=(const RadioProbe&) = delete;
@@ -53,7 +54,9 @@ private:
     void Finish(ProbeOutcome outcome);
     double MsSinceSend() const;
 
-    AppContext& ctx_;
+    SerialLine*& line_;
+    TimerFactory*& timers_;
+    const Identity& identity_;
     std::unique_ptr<OneShotTimer> timer_;
     Step step_ = Step::Idle;
     int attempts_ = 0;

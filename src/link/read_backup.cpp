@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/context.h"
 #include "base/file_util.h"
 #include "base/platform_paths.h"
 #include "files/data_files.h"
@@ -28,7 +27,8 @@ std::string BackupStamp(std::chrono::system_clock::time_point when) {
     return buffer;
 }
 
-std::optional<BackupFiles> WriteReadBackup(const AppContext& ctx, const std::string& folder,
+std::optional<BackupFiles> WriteReadBackup(const CodeplugImage& image, const Codeplug& doc,
+                                           const Identity& identity, const std::string& folder,
                                            const std::string& stamp, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<BackupFiles> {
         if (error) *error = why;
@@ -47,9 +47,9 @@ std::optional<BackupFiles> WriteReadBackup(const AppContext& ctx, const std::str
         if (!fs::exists(files.image, ec) && !fs::exists(files.data, ec) && !fs::exists(files.channels, ec))
             break;
     }
-    const auto [data, channels] = DocumentFileBytes(ctx.Doc, ctx.identity);
-    const std::string image(ctx.Image.begin(), ctx.Image.end());
-    if (!WriteFilesAtomically({{files.image, image}, {files.data, data}, {files.channels, channels}}))
+    const auto [data, channels] = DocumentFileBytes(doc, identity);
+    const std::string imageBytes(image.begin(), image.end());
+    if (!WriteFilesAtomically({{files.image, imageBytes}, {files.data, data}, {files.channels, channels}}))
         return fail("cannot write " + files.image + " and its document");
     return files;
 }
@@ -59,13 +59,15 @@ std::string BackupFolder() {
     return data.empty() ? std::string() : (fs::path(data) / "backups").string();
 }
 
-std::optional<BackupFiles> KeepReadBackup(const AppContext& ctx, std::string* error) {
+std::optional<BackupFiles> KeepReadBackup(const CodeplugImage& image, const Codeplug& doc,
+                                          const Identity& identity, std::string* error) {
     const std::string folder = BackupFolder();
     if (folder.empty()) {
         if (error) *error = "there is no user data folder";
         return std::nullopt;
     }
-    return WriteReadBackup(ctx, folder, BackupStamp(std::chrono::system_clock::now()), error);
+    return WriteReadBackup(image, doc, identity, folder,
+                           BackupStamp(std::chrono::system_clock::now()), error);
 }
 
 }  // namespace zb

@@ -1,6 +1,6 @@
 #include "link/send_list.h"
 
-#include "app/context.h"
+#include "base/prompter.h"
 
 namespace zb {
 
@@ -33,9 +33,9 @@ void SendList::StepBack() {
         read_ = Prev(read_);
 }
 
-bool AddToSendList(AppContext& ctx, const SendEntry& entry) {
-    if (ctx.link.sendList.Add(entry)) return true;
-    ctx.prompter->Show("Comm List is full!", Icon::Information);
+bool AddToSendList(SendList& list, Prompter& prompter, const SendEntry& entry) {
+    if (list.Add(entry)) return true;
+    prompter.Show("Comm List is full!", Icon::Information);
     return false;
 }
 

@@ -9,7 +9,7 @@
 
 namespace zb {
 
-struct AppContext;
+class Prompter;
 
 using SendEntry = std::array<int16_t, 7>;
 
@@ -47,7 +47,7 @@ private:
     int write_ = 0;
 };
 
-// Adds to ctx's list; a full list shows "Comm List is full!".
-bool AddToSendList(AppContext& ctx, const SendEntry& entry);
+// Adds to the list; a full list shows "Comm List is full!".
+bool AddToSendList(SendList& list, Prompter& prompter, const SendEntry& entry);
 
 }  // namespace zb

@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/context.h"
 #include "base/messages.h"
+#include "base/prompter.h"
+#include "base/settings.h"
 #include "channels/freq_rules.h"
+#include "codeplug/records.h"
 #include "link/link_engine.h"
+#include "link/link_state.h"
 #include "link/link_texts.h"
 #include "testmode/testmode_state.h"
 #include "testmode/testmode_tables.h"
@@ -22,7 +25,7 @@ constexpr int kShowTestWindowMs = 300;
 constexpr int kSendEndMs = 300;
 constexpr int kShowItemWindowMs = 300;
 
-bool PortOpen(const AppContext& ctx) { return ctx.line && ctx.line->IsOpen(); }
+bool PortOpen(const SerialLine* line) { return line && line->IsOpen(); }
 
 void StopTimer(const std::unique_ptr<OneShotTimer>& t) {
     if (t) t->Stop();
@@ -31,31 +34,32 @@ void StartTimer(const std::unique_ptr<OneShotTimer>& t, int ms) {
     if (t) t->Start(ms);
 }
 
-// Hooks the engine into the link's dispatcher and makes its timers (idempotent).
-void WireTestMode(AppContext& ctx) {
-    WireLink(ctx);
-    auto& l = ctx.link;
+// Hooks the engine into the link's dispatcher and makes its timers (idempotent); the handlers
+// and timers keep a copy of ctx.
+void WireTestMode(const TestModeContext& ctx) {
+    WireLink(ctx.link);
+    auto& l = ctx.link.state;
     if (!l.testModeReceive) {
-        l.testModeReceive = [&ctx](const Bytes& p) { TestModeReceived(ctx, p); };
-        l.testModeSendDone = [&ctx] { TestModeSendDone(ctx); };
-        l.testModeTimeout = [&ctx] { TestModeReplyTimeout(ctx); };
+        l.testModeReceive = [ctx](const Bytes& p) { TestModeReceived(ctx, p); };
+        l.testModeSendDone = [ctx] { TestModeSendDone(ctx); };
+        l.testModeTimeout = [ctx] { TestModeReplyTimeout(ctx); };
     }
-    auto& t = ctx.testMode;
-    if (!ctx.timers || t.sendComm) return;
-    t.sendComm = ctx.timers->CreateTimer();
-    t.sendComm->onTimeout = [&ctx] {
+    auto& t = ctx.state;
+    if (!ctx.link.timers || t.sendComm) return;
+    t.sendComm = ctx.link.timers->CreateTimer();
+    t.sendComm->onTimeout = [ctx] {
         // Paces the entries that wait for no reply. A reply-driven send may have moved the list
         // on meanwhile; then there is nothing for the timer to do.
-        auto front = ctx.link.sendList.Front();
-        if (ctx.link.CommMode == kModeTestMode && front && (*front)[kEntryAwaits] == kAwaitNone)
+        auto front = ctx.link.state.sendList.Front();
+        if (ctx.link.state.CommMode == kModeTestMode && front && (*front)[kEntryAwaits] == kAwaitNone)
             TestModeSendNext(ctx);
     };
-    t.showTest = ctx.timers->CreateTimer();
-    t.showTest->onTimeout = [&ctx] { ctx.testModeViews->OpenTestWindow(); };
-    t.sendEnd = ctx.timers->CreateTimer();
-    t.sendEnd->onTimeout = [&ctx] { QueueTestFunction(ctx, kFnLeave, 1); };
-    t.showItem = ctx.timers->CreateTimer();
-    t.showItem->onTimeout = [&ctx] { ctx.testModeViews->OpenItemWindow(); };
+    t.showTest = ctx.link.timers->CreateTimer();
+    t.showTest->onTimeout = [ctx] { ctx.views->OpenTestWindow(); };
+    t.sendEnd = ctx.link.timers->CreateTimer();
+    t.sendEnd->onTimeout = [ctx] { QueueTestFunction(ctx, kFnLeave, 1); };
+    t.showItem = ctx.link.timers->CreateTimer();
+    t.showItem->onTimeout = [ctx] { ctx.views->OpenItemWindow(); };
 }
 
 bool Matches(const SendEntry& e, const Bytes& p) {
@@ -72,8 +76,8 @@ bool Matches(const SendEntry& e, const Bytes& p) {
 
 std::string DocText(const FixedText<8>& text) { return text.Raw(); }
 
-void StoreTestChannel(AppContext& ctx, int number, const Bytes& p) {
-    auto& channels = ctx.testMode.channels;
+void StoreTestChannel(TestModeState& state, int number, const Bytes& p) {
+    auto& channels = state.channels;
     TestChannel c{static_cast<int16_t>(number), FrequencyDigits(p.data()), FrequencyDigits(p.data() + 4)};
     auto it = std::find_if(channels.begin(), channels.end(),
                            [&](const TestChannel& e) { return e.number == number; });
@@ -86,26 +90,26 @@ void StoreTestChannel(AppContext& ctx, int number, const Bytes& p) {
     }
 }
 
-void CheckTestChannels(AppContext& ctx) {
-    auto& t = ctx.testMode;
+void CheckTestChannels(const TestModeContext& ctx) {
+    auto& t = ctx.state;
     t.channelsChecked = true;
-    t.channelsMatch = TestChannelsMatch(ctx);
+    t.channelsMatch = TestChannelsMatch(ctx.state, ctx.link.doc);
     if (t.channelsMatch) {
         t.testWindowPending = true;
         return;
     }
     // Nothing more goes out before the user has seen why; then the radio leaves test mode.
-    ctx.link.sendList.Reset();
-    StopReplyTimer(ctx);
+    ctx.link.state.sendList.Reset();
+    StopReplyTimer(ctx.link.state);
     StopTimer(t.sendComm);
     t.testWindowPending = false;
     t.engineRunning = false;
-    ctx.prompter->Show(Text(ctx, msg::TestFrequencyMismatch), Icon::Critical);
+    ctx.link.prompter->Show(Text(ctx.link.settings, msg::TestFrequencyMismatch), Icon::Critical);
     StartTimer(t.sendEnd, kSendEndMs);
 }
 
-void HandleReply(AppContext& ctx, const SendEntry& e, const Bytes& p) {
-    auto& t = ctx.testMode;
+void HandleReply(const TestModeContext& ctx, const SendEntry& e, const Bytes& p) {
+    auto& t = ctx.state;
     const int function = e[kEntryFunction];
     const int step = e[kEntryStep];
     switch (e[kEntryAwaits]) {
@@ -132,7 +136,7 @@ void HandleReply(AppContext& ctx, const SendEntry& e, const Bytes& p) {
         break;
     case kAwaitTestChannel:
         if (function != kFnEnter) break;
-        StoreTestChannel(ctx, e[kEntryParameter], p);
+        StoreTestChannel(ctx.state, e[kEntryParameter], p);
         if (e[kEntryParameter] == kTestChannelCount) CheckTestChannels(ctx);
         break;
     case kAwaitValue:
@@ -146,21 +150,21 @@ void HandleReply(AppContext& ctx, const SendEntry& e, const Bytes& p) {
             t.reading = p[0];  // the value table keeps its content
         }
         t.lastValueLength = static_cast<int>(p.size());
-        ctx.testModeViews->ShowItemValues();
+        ctx.views->ShowItemValues();
         break;
     case kAwaitQuery:
         t.reading = p[0];
         t.lastValueLength = 1;
-        ctx.testModeViews->ShowItemValues();
+        ctx.views->ShowItemValues();
         break;
     default: break;
     }
 }
 
 // Takes the current entry and sends it, with the continuation entries after it in one packet.
-void SendFromList(AppContext& ctx) {
-    auto& list = ctx.link.sendList;
-    auto& t = ctx.testMode;
+void SendFromList(const TestModeContext& ctx) {
+    auto& list = ctx.link.state.sendList;
+    auto& t = ctx.state;
     auto taken = list.Front();
     if (!taken) return;
     list.Take();
@@ -182,12 +186,12 @@ void SendFromList(AppContext& ctx) {
         list.Take();
     }
     if (threshold == 0) {
-        StopReplyTimer(ctx);
-    } else if (ctx.link.waitTimer) {
-        ctx.link.waitTimer->Start(kReplyTimeoutMs);
+        StopReplyTimer(ctx.link.state);
+    } else if (ctx.link.state.waitTimer) {
+        ctx.link.state.waitTimer->Start(kReplyTimeoutMs);
     }
     if (auto next = list.Front(); next && (*next)[kEntryAwaits] == kAwaitNone) StartTimer(t.sendComm, kSendCommMs);
-    if (!packet.empty()) SendPacket(ctx, packet, threshold);
+    if (!packet.empty()) SendPacket(ctx.link.line, packet, threshold);
 }
 
 }  // namespace
@@ -219,54 +223,54 @@ std::string TestFreqText(const std::string& digits) {
     return FormatFreqHz(std::stoll(digits));
 }
 
-int DocumentTestFreqCount(const AppContext& ctx) {
-    return std::clamp<int>(ctx.Doc.Data.OptionSettings.TestFreqCount, 0, kTestChannelCount);
+int DocumentTestFreqCount(const Codeplug& doc) {
+    return std::clamp<int>(doc.Data.OptionSettings.TestFreqCount, 0, kTestChannelCount);
 }
 
-bool TestChannelEntryMatches(const AppContext& ctx, size_t i) {
-    const auto& channels = ctx.testMode.channels;
-    if (i >= channels.size() || i >= static_cast<size_t>(DocumentTestFreqCount(ctx))) return false;
-    const auto& e = ctx.Doc.Data.OptionSettings.TestFreqList[i];
+bool TestChannelEntryMatches(const TestModeState& state, const Codeplug& doc, size_t i) {
+    const auto& channels = state.channels;
+    if (i >= channels.size() || i >= static_cast<size_t>(DocumentTestFreqCount(doc))) return false;
+    const auto& e = doc.Data.OptionSettings.TestFreqList[i];
     return channels[i].number == e.ChNo && channels[i].rx == DocText(e.RxFreq) && channels[i].tx == DocText(e.TxFreq);
 }
 
-bool TestChannelsMatch(const AppContext& ctx) {
-    const auto& d = ctx.Doc.Data.OptionSettings;
-    const auto& channels = ctx.testMode.channels;
+bool TestChannelsMatch(const TestModeState& state, const Codeplug& doc) {
+    const auto& d = doc.Data.OptionSettings;
+    const auto& channels = state.channels;
     if (d.TestFreqCount < 0 || d.TestFreqCount > kTestChannelCount) return false;
     if (channels.size() != static_cast<size_t>(d.TestFreqCount)) return false;
     for (size_t i = 0; i < channels.size(); ++i)
-        if (!TestChannelEntryMatches(ctx, i)) return false;
+        if (!TestChannelEntryMatches(state, doc, i)) return false;
     return true;
 }
 
-void EnterTestMode(AppContext& ctx) {
-    if (ConversationRunning(ctx)) return;  // one conversation (or test mode) at a time
-    auto& l = ctx.link;
+void EnterTestMode(const TestModeContext& ctx) {
+    if (ConversationRunning(ctx.link.state)) return;  // one conversation (or test mode) at a time
+    auto& l = ctx.link.state;
     WireTestMode(ctx);
     l.CommMode = kModeTestMode;
     l.sendList.Reset();
     l.LinkStep = kStepNone;
-    ctx.testMode.testWindowPending = false;
-    ctx.testMode.confirmedChannel = 0;
-    ctx.testMode.channelsChecked = false;
-    ctx.testMode.channelsMatch = false;
-    if (!StartLink(ctx)) {
+    ctx.state.testWindowPending = false;
+    ctx.state.confirmedChannel = 0;
+    ctx.state.channelsChecked = false;
+    ctx.state.channelsMatch = false;
+    if (!StartLink(ctx.link)) {
         l.CommMode = kModeIdle;
         return;
     }
     // The test channel the radio ends on: the smallest one the document knows, 16 at most.
     int smallest = kTestChannelCount;
-    const auto& d = ctx.Doc.Data.OptionSettings;
+    const auto& d = ctx.link.doc.Data.OptionSettings;
     for (int i = 0; i < std::clamp<int>(d.TestFreqCount, 0, kTestChannelCount); ++i)
         if (d.TestFreqList[i].ChNo >= 1) smallest = std::min<int>(smallest, d.TestFreqList[i].ChNo);
     QueueTestFunction(ctx, kFnEnter, smallest);
 }
 
-bool QueueTestFunction(AppContext& ctx, int function, int a, int b) {
-    if (!PortOpen(ctx) || ctx.link.CommMode != kModeTestMode) return false;
+bool QueueTestFunction(const TestModeContext& ctx, int function, int a, int b) {
+    if (!PortOpen(ctx.link.line) || ctx.link.state.CommMode != kModeTestMode) return false;
     WireTestMode(ctx);
-    auto& list = ctx.link.sendList;
+    auto& list = ctx.link.state.sendList;
     const std::vector<SendEntry> entries = FunctionEntries(function, a, b);
     if (function == kFnSetValue && entries.size() == 1) {
         SendEntry* newest = list.Newest();
@@ -279,7 +283,8 @@ bool QueueTestFunction(AppContext& ctx, int function, int a, int b) {
     const bool wasEmpty = list.Empty();
     bool all = true;
     for (const SendEntry& e : entries) {
-        if (!AddToSendList(ctx, e)) {  // says "Comm List is full!" once; what fitted stays
+        // Says "Comm List is full!" once; what fitted stays.
+        if (!AddToSendList(ctx.link.state.sendList, *ctx.link.prompter, e)) {
             all = false;
             break;
         }
@@ -288,85 +293,86 @@ bool QueueTestFunction(AppContext& ctx, int function, int a, int b) {
     return all;
 }
 
-bool TransmitterMayKey(const AppContext& ctx) {
-    return ctx.testMode.confirmedChannel != 0 || TestFunctionWaiting(ctx, kFnTestChannel);
+bool TransmitterMayKey(const TestModeState& state, const SendList& list) {
+    return state.confirmedChannel != 0 || TestFunctionWaiting(list, kFnTestChannel);
 }
 
-bool TestFunctionWaiting(const AppContext& ctx, int function) {
-    return ctx.link.sendList.Waiting(static_cast<int16_t>(function));
+bool TestFunctionWaiting(const SendList& list, int function) {
+    return list.Waiting(static_cast<int16_t>(function));
 }
 
-void EndTestMode(AppContext& ctx, bool success) {
-    auto& t = ctx.testMode;
-    ctx.link.sendList.Reset();
-    ctx.link.CommMode = kModeIdle;
-    ctx.link.LinkStep = kStepNone;
-    ctx.link.lastSucceeded = success;
-    StopReplyTimer(ctx);
+void EndTestMode(const TestModeContext& ctx, bool success) {
+    auto& t = ctx.state;
+    ctx.link.state.sendList.Reset();
+    ctx.link.state.CommMode = kModeIdle;
+    ctx.link.state.LinkStep = kStepNone;
+    ctx.link.state.lastSucceeded = success;
+    StopReplyTimer(ctx.link.state);
     for (auto* timer : {&t.sendComm, &t.showTest, &t.sendEnd, &t.showItem}) StopTimer(*timer);
     t.engineRunning = false;
     t.testWindowPending = false;
-    if (PortOpen(ctx)) ctx.line->Close();
-    ctx.testModeViews->TestModeEnded();
+    if (PortOpen(ctx.link.line)) ctx.link.line->Close();
+    ctx.views->TestModeEnded();
 }
 
-void LeaveTestModeNow(AppContext& ctx) {
-    if (ctx.link.CommMode != kModeTestMode) return;
-    if (PortOpen(ctx)) {
+void LeaveTestModeNow(const TestModeContext& ctx) {
+    if (ctx.link.state.CommMode != kModeTestMode) return;
+    if (PortOpen(ctx.link.line)) {
         for (int function : {kFnTransmitterOff, kFnLeave}) {
             Bytes packet;
-            for (const SendEntry& e : FunctionEntries(function, ctx.testMode.selectedSignalling)) {
+            for (const SendEntry& e : FunctionEntries(function, ctx.state.selectedSignalling)) {
                 if (e[kEntryStep] == 6) continue;  // the signalling does not matter any more
                 const Bytes bytes = CommandBytes(e);
                 packet.insert(packet.end(), bytes.begin(), bytes.end());
             }
-            SendPacket(ctx, packet, 1);
+            SendPacket(ctx.link.line, packet, 1);
         }
     }
     EndTestMode(ctx, false);
 }
 
-void TestModeReceived(AppContext& ctx, const Bytes& packet) {
-    auto front = ctx.link.sendList.Front();
+void TestModeReceived(const TestModeContext& ctx, const Bytes& packet) {
+    auto front = ctx.link.state.sendList.Front();
     // A packet the current entry does not wait for is ignored; the reply timer keeps running,
     // so a stray byte cannot leave the engine waiting for ever.
     if (!front || !Matches(*front, packet)) return;
-    StopReplyTimer(ctx);
-    ctx.testMode.engineRunning = true;
+    StopReplyTimer(ctx.link.state);
+    ctx.state.engineRunning = true;
     HandleReply(ctx, *front, packet);
-    if (ctx.link.CommMode != kModeTestMode || ctx.link.sendList.Empty()) return;
+    if (ctx.link.state.CommMode != kModeTestMode || ctx.link.state.sendList.Empty()) return;
     SendFromList(ctx);
 }
 
-void TestModeSendDone(AppContext& ctx) {
-    auto front = ctx.link.sendList.Front();
+void TestModeSendDone(const TestModeContext& ctx) {
+    auto front = ctx.link.state.sendList.Front();
     if (!front) return;
     if ((*front)[kEntryAwaits] == kAwaitContinuation) {
-        ctx.prompter->Show(Text(ctx, tm::SendListError));
-        ctx.link.sendList.Take();
+        ctx.link.prompter->Show(Text(ctx.link.settings, tm::SendListError));
+        ctx.link.state.sendList.Take();
     }
     // An entry that waits for no reply goes out when TimerSendComm fires: the radio gets its
     // time with the packet before, and an answer to a packet nobody waits for is cleared away
     // before the next one is sent.
 }
 
-void TestModeSendNext(AppContext& ctx) {
-    StopReplyTimer(ctx);
-    ctx.testMode.engineRunning = true;
-    if (ctx.link.sendList.Empty()) return;
+void TestModeSendNext(const TestModeContext& ctx) {
+    StopReplyTimer(ctx.link.state);
+    ctx.state.engineRunning = true;
+    if (ctx.link.state.sendList.Empty()) return;
     SendFromList(ctx);
 }
 
-void TestModeReplyTimeout(AppContext& ctx) {
-    StopReplyTimer(ctx);
+void TestModeReplyTimeout(const TestModeContext& ctx) {
+    StopReplyTimer(ctx.link.state);
     // A late reply arriving while the question is open is dropped: the user's answer decides.
-    bool& waiting = ctx.link.awaitingUser;
+    bool& waiting = ctx.link.state.awaitingUser;
     const bool wasWaiting = std::exchange(waiting, true);
-    const Answer answer = ctx.prompter->Ask(Text(ctx, msg::RetryQuestion), Icon::Question, Buttons::RetryCancel);
+    const Answer answer = ctx.link.prompter->Ask(Text(ctx.link.settings, msg::RetryQuestion),
+                                                 Icon::Question, Buttons::RetryCancel);
     waiting = wasWaiting;
     if (answer == Answer::Retry) {
-        if (ctx.link.CommMode != kModeTestMode) return;
-        ctx.link.sendList.StepBack();
+        if (ctx.link.state.CommMode != kModeTestMode) return;
+        ctx.link.state.sendList.StepBack();
         TestModeSendNext(ctx);
     } else {
         EndTestMode(ctx, false);

@@ -35,11 +35,12 @@ void FillDocument(Codeplug& doc) {
 
 // Puts a document into the radio's memory, as a radio written earlier holds it.
 void LoadRadio(sim::RadioSim& radio) {
-    AppContext ref;
-    FillDocument(ref.Doc);
-    ClearImage(ref.Image);
-    EncodeImage(ref.Doc, ref.Image);
-    std::copy(ref.Image.begin(), ref.Image.begin() + kReadRangeEnd, radio.memory.begin());
+    Codeplug doc;
+    CodeplugImage image{};
+    FillDocument(doc);
+    ClearImage(image);
+    EncodeImage(doc, image);
+    std::copy(image.begin(), image.begin() + kReadRangeEnd, radio.memory.begin());
 }
 
 
@@ -49,20 +50,20 @@ TEST(LinkRead, FullReadGivesTheDocumentTheRadioHolds) {
     LoadRadio(h.radio);
     h.radio.SetBandFlags(true, false);
     const Codeplug expected = DocumentOf(h.radio);
-    ASSERT_FALSE(SameDocument(expected, h.ctx.Doc));
-    h.ctx.document.path = "C:\\data\\old.dat";
-    h.ctx.document.untitled = false;
+    ASSERT_FALSE(SameDocument(expected, h.link.doc));
+    h.link.document.path = "C:\\data\\old.dat";
+    h.link.document.untitled = false;
 
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, expected));
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::ReadQuestion), Text(h.ctx, msg::ReadCompleted)}));
-    EXPECT_EQ(h.ctx.identity.BandText, kWideBandText);  // the document follows the radio's band
-    EXPECT_EQ(h.ctx.document.path, "new.dat");
-    EXPECT_TRUE(h.ctx.document.untitled);
+    EXPECT_TRUE(SameDocument(h.link.doc, expected));
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::ReadQuestion), h.Text(msg::ReadCompleted)}));
+    EXPECT_EQ(h.link.identity.BandText, kWideBandText);  // the document follows the radio's band
+    EXPECT_EQ(h.link.document.path, "new.dat");
+    EXPECT_TRUE(h.link.document.untitled);
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
     EXPECT_EQ(h.views.opened, 1);
     EXPECT_EQ(h.views.closed, 1);
     ASSERT_FALSE(h.views.percents.empty());
@@ -72,7 +73,7 @@ TEST(LinkRead, FullReadGivesTheDocumentTheRadioHolds) {
 
 TEST(LinkRead, SendsPacketsInConversationOrder) {
     LinkHarness h;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     std::vector<Bytes> expected{ProgramRequest(), IdentifyRequest(), Acknowledge(), ReadRequest(0x3F00, 64),
@@ -89,50 +90,50 @@ TEST(LinkRead, SendsPacketsInConversationOrder) {
 TEST(LinkRead, CancelAtTheQuestionClosesThePortAndSendsNothing) {
     LinkHarness h;
     h.prompter().answers = {Answer::Cancel};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_TRUE(h.line.written.empty());
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 TEST(LinkRead, PortThatCannotOpenIsReportedAndNothingStarts) {
     LinkHarness h;
-    h.ctx.settings.ComPort = 7;
-    ReadFromRadio(h.ctx);
+    h.link.settings.ComPort = 7;
+    ReadFromRadio(h.link);
     h.Run();
     ASSERT_EQ(h.prompter().messages.size(), 1u);
-    EXPECT_EQ(h.prompter().messages[0].text, Text(h.ctx, msg::PortError));
+    EXPECT_EQ(h.prompter().messages[0].text, h.Text(msg::PortError));
     EXPECT_EQ(h.prompter().messages[0].icon, Icon::Critical);
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
     EXPECT_TRUE(h.line.written.empty());
 }
 
 TEST(LinkWrite, PutsTheImageIntoTheRadio) {
     LinkHarness h;
-    FillDocument(h.ctx.Doc);
+    FillDocument(h.link.doc);
     h.radio.memory[0x0000] = 0xAB;  // the header block is not written by a single write
-    WriteToRadio(h.ctx);
+    WriteToRadio(h.link);
     h.Run();
 
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::WriteCompleted)}));
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::WriteQuestion), h.Text(msg::WriteCompleted)}));
     EXPECT_EQ(h.radio.counters.blocksReceived, 984);
-    EXPECT_TRUE(std::equal(h.ctx.Image.begin() + 0x10, h.ctx.Image.begin() + 0x3D90, h.radio.memory.begin() + 0x10));
+    EXPECT_TRUE(std::equal(h.link.image.begin() + 0x10, h.link.image.begin() + 0x3D90, h.radio.memory.begin() + 0x10));
     EXPECT_EQ(h.radio.memory[0x0000], 0xAB);
     EXPECT_EQ(h.line.written.back(), EndRequest());
-    EXPECT_EQ(DataBlock(h.ctx.Image.data(), 0x3D80, 16), h.line.written[h.line.written.size() - 2]);
+    EXPECT_EQ(DataBlock(h.link.image.data(), 0x3D80, 16), h.line.written[h.line.written.size() - 2]);
     // The radio now holds the document: reading it back gives the same channels.
-    EXPECT_EQ(DocumentOf(h.radio).Channels, h.ctx.Doc.Channels);
+    EXPECT_EQ(DocumentOf(h.radio).Channels, h.link.doc.Channels);
     EXPECT_FALSE(h.line.IsOpen());
 }
 
 TEST(LinkRmg, ReadsTheRmgAreaIntoTheImageAndOpensTheEmbeddedMessage) {
     LinkHarness h;
     for (int i = 0; i < 0x100; ++i) h.radio.memory[0x3F00 + i] = static_cast<uint8_t>(0x20 + i % 0x50);
-    ReadRmgData(h.ctx, true);
+    ReadRmgData(h.link, true);
     h.Run();
 
-    EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(), h.ctx.Image.begin() + 0x3F00));
+    EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(), h.link.image.begin() + 0x3F00));
     EXPECT_EQ(h.views.embeddedMessages, 1);
     EXPECT_TRUE(h.Messages().empty());
     ASSERT_GE(h.line.written.size(), 7u);
@@ -140,7 +141,7 @@ TEST(LinkRmg, ReadsTheRmgAreaIntoTheImageAndOpensTheEmbeddedMessage) {
                                    ReadRequest(0x3F00, 16), Acknowledge(), ReadRequest(0x3F10, 16)};
     EXPECT_EQ(std::vector<Bytes>(h.line.written.begin(), h.line.written.begin() + 7), start);
     EXPECT_EQ(h.radio.counters.readRequests, 17);
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 // One conversation at a time: a command given while another runs (the RMG read and the radio
@@ -148,22 +149,22 @@ TEST(LinkRmg, ReadsTheRmgAreaIntoTheImageAndOpensTheEmbeddedMessage) {
 TEST(LinkCommands, NoOtherConversationStartsWhileOneRuns) {
     struct Case {
         const char* name;
-        void (*start)(AppContext&);
+        void (*start)(const LinkContext&);
     } cases[] = {
-        {"read", [](AppContext& c) { ReadFromRadio(c); }},
-        {"write", [](AppContext& c) { WriteToRadio(c); }},
-        {"group write", [](AppContext& c) { WriteToGroup(c); }},
-        {"radio information write", [](AppContext& c) { WriteRadioInfo(c); }},
-        {"embedded message", [](AppContext& c) { ReadRmgData(c, true); }},
+        {"read", [](const LinkContext& c) { ReadFromRadio(c); }},
+        {"write", [](const LinkContext& c) { WriteToRadio(c); }},
+        {"group write", [](const LinkContext& c) { WriteToGroup(c); }},
+        {"radio information write", [](const LinkContext& c) { WriteRadioInfo(c); }},
+        {"embedded message", [](const LinkContext& c) { ReadRmgData(c, true); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkHarness h;
         for (int i = 0; i < 0x100; ++i) h.radio.memory[0x3F00 + i] = static_cast<uint8_t>(0x20 + i % 0x50);
-        ReadRmgData(h.ctx, false);
+        ReadRmgData(h.link, false);
         h.clock.After(6, [&] {
-            ASSERT_TRUE(ConversationRunning(h.ctx));
-            c.start(h.ctx);
+            ASSERT_TRUE(ConversationRunning(h.link.state));
+            c.start(h.link);
         });
         h.Run();
         EXPECT_TRUE(h.Messages().empty());  // no question of another conversation
@@ -173,26 +174,58 @@ TEST(LinkCommands, NoOtherConversationStartsWhileOneRuns) {
         EXPECT_EQ(h.radio.counters.radioInfoWrites, 0);
         EXPECT_EQ(h.views.embeddedMessages, 1);  // the RMG read ran to its end
         EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(),
-                               h.ctx.Image.begin() + 0x3F00));
-        EXPECT_FALSE(ConversationRunning(h.ctx));
+                               h.link.image.begin() + 0x3F00));
+        EXPECT_FALSE(ConversationRunning(h.link.state));
     }
+}
+
+// The receive handler and the timers keep the context of the first conversation: the line,
+// prompter and windows the program gives afterwards are the ones a later conversation uses.
+TEST(LinkWiring, LaterReplacementsOfTheOutsideWorldAreUsed) {
+    LinkHarness h;
+    ReadFromRadio(h.link);
+    h.Run();
+    ASSERT_EQ(h.Messages().size(), 2u);
+    const size_t oldPackets = h.line.written.size();
+
+    test::SimLine line{h.clock};
+    line.stations.push_back({LineSettings{1, 0, 1}, &h.radio});
+    ScriptedPrompter prompter;
+    test::RecordingViews views;
+    h.link.line = &line;
+    h.link.prompter = &prompter;
+    h.link.linkViews = &views;
+    // The next program request goes unanswered: the reply timer sends it again.
+    h.radio.faults.ignoreProgramRequests = h.radio.counters.programRequests + 1;
+    ReadFromRadio(h.link);
+    h.Run();
+
+    EXPECT_EQ(std::count(line.written.begin(), line.written.end(), ProgramRequest()), 2);
+    EXPECT_EQ(h.line.written.size(), oldPackets);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1].text, h.Text(msg::ReadCompleted));
+    EXPECT_EQ(h.Messages().size(), 2u);
+    ASSERT_FALSE(views.percents.empty());
+    EXPECT_EQ(views.percents.back(), 100);
+    EXPECT_EQ(views.closed, 1);
+    EXPECT_EQ(h.views.closed, 1);
 }
 
 TEST(LinkRadioInfo, WritesRadioInformationAndVersion) {
     LinkHarness h;
-    auto& info = h.ctx.Doc.Data.ModelInfo;
+    auto& info = h.link.doc.Data.ModelInfo;
     info.ModelType.Set(std::string("ZB3\0", 4));
     info.ModelLetter = 'C';
     info.SerialNumber.Set(std::string("20250101\0", 9));
     info.VersionText.Set(std::string("V201\0", 5));
-    WriteRadioInfo(h.ctx);
+    WriteRadioInfo(h.link);
     h.Run();
 
     EXPECT_EQ(h.radio.radioInfo, RadioInfoWrite(info));
     EXPECT_EQ(h.radio.version, VersionWrite(info));
     EXPECT_EQ(h.radio.counters.endRequests, 1);
     EXPECT_TRUE(h.Messages().empty());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 }  // namespace

@@ -11,9 +11,19 @@
 #include <utility>
 #include <vector>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
+#include "base/shell_views.h"
 #include "base/timer.h"
+#include "codeplug/document_state.h"
+#include "codeplug/identity.h"
 #include "codeplug/image_codec.h"
+#include "codeplug/records.h"
+#include "files/version_table.h"
+#include "link/group_write_state.h"
+#include "link/link_context.h"
+#include "link/link_state.h"
+#include "link/link_views.h"
 #include "link/serial_line.h"
 #include "sim/radio_sim.h"
 
@@ -178,21 +188,71 @@ public:
     int embeddedMessages = 0;
 };
 
+// What the link reads and changes, each part on its own as the program's context holds it, and
+// the outside world the test gives the link.
+struct LinkParts {
+    LinkState state;
+    GroupWriteState groupWrite;
+    Settings settings;
+    Identity identity;
+    Codeplug doc;
+    CodeplugImage image{};
+    RmgDataRecord rmg;
+    DocumentState document;
+    VersionTable versions;
+    Folders folders;
+    ScriptedPrompter scripted;
+    ShellViews shell;
+    ProgramLauncher noLauncher;
+    LinkViews noViews;
+    SerialLine* line = nullptr;
+    PortDirectory* ports = nullptr;
+    TimerFactory* timers = nullptr;
+    Prompter* prompter = &scripted;
+    LinkViews* linkViews = &noViews;
+    ShellViews* shellViews = &shell;
+    ProgramLauncher* launcher = &noLauncher;
+
+    LinkContext Context() {
+        return LinkContext{
+            .state = state,
+            .groupWrite = groupWrite,
+            .line = line,
+            .ports = ports,
+            .timers = timers,
+            .prompter = prompter,
+            .linkViews = linkViews,
+            .shellViews = shellViews,
+            .launcher = launcher,
+            .settings = settings,
+            .identity = identity,
+            .doc = doc,
+            .image = image,
+            .rmg = rmg,
+            .document = document,
+            .versions = versions,
+            .folders = folders,
+        };
+    }
+};
+
 // The whole setting: one radio on COM1 at the default line settings.
 struct LinkHarness {
     LinkHarness() {
         line.stations.push_back({LineSettings{1, 0, 1}, &radio});
-        ctx.line = &line;
-        ctx.timers = &timers;
-        ctx.ports = &ports;
-        ctx.linkViews = &views;
-        ctx.versions.Firm = {{"V200", "V200"}};
-        ctx.settings.ComPort = 1;
-        ctx.settings.Handshaking = 0;
-        ctx.settings.StopBit = 1;
+        parts.line = &line;
+        parts.timers = &timers;
+        parts.ports = &ports;
+        parts.linkViews = &views;
+        link.versions.Firm = {{"V200", "V200"}};
+        link.settings.ComPort = 1;
+        link.settings.Handshaking = 0;
+        link.settings.StopBit = 1;
     }
     void Run() { clock.Run(); }
-    ScriptedPrompter& prompter() { return ctx.defaultPrompter; }
+    ScriptedPrompter& prompter() { return parts.scripted; }
+    // A message's text in the link's language.
+    std::string Text(const TextTable& table) const { return zb::Text(link.settings, table); }
     std::vector<std::string> Messages() {
         std::vector<std::string> texts;
         for (const auto& m : prompter().messages) texts.push_back(m.text);
@@ -205,7 +265,8 @@ struct LinkHarness {
     SimLine line{clock};
     SimPorts ports{line};
     RecordingViews views;
-    AppContext ctx;  // last: destroyed first
+    LinkParts parts;  // after the clock and the line: its timers and listener go first
+    LinkContext link = parts.Context();
 };
 
 // The end of the range a normal read covers.
@@ -213,11 +274,12 @@ inline constexpr int kReadRangeEnd = 0x3DC0;
 
 // The document a complete read of the radio gives.
 inline Codeplug DocumentOf(const sim::RadioSim& radio) {
-    AppContext expected;
-    ClearImage(expected.Image);
-    std::copy(radio.memory.begin(), radio.memory.begin() + kReadRangeEnd, expected.Image.begin());
-    DecodeImage(expected.Image, expected.Doc);
-    return expected.Doc;
+    CodeplugImage image{};
+    ClearImage(image);
+    std::copy(radio.memory.begin(), radio.memory.begin() + kReadRangeEnd, image.begin());
+    Codeplug expected;
+    DecodeImage(image, expected);
+    return expected;
 }
 
 inline bool SameDocument(const Codeplug& a, const Codeplug& b) {

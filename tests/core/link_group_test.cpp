@@ -36,47 +36,47 @@ TEST(LinkGroup, WritesEveryRadioOnceAndReportsOnceAtTheEnd) {
     sim::RadioSim b, c;
     b.model = c.model = "XX";  // the identity check is skipped in a group write
     Swapper swapper(h, {&h.radio, &b, &c});
-    SetGroupRadioCount(h.ctx, 3);
-    WriteToGroup(h.ctx);
+    SetGroupRadioCount(h.link.state, h.link.groupWrite, 3);
+    WriteToGroup(h.link);
     h.Run();
 
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::WriteCompleted)}));
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::WriteQuestion), h.Text(msg::WriteCompleted)}));
     EXPECT_EQ(h.radio.counters.blocksReceived, 984);
     EXPECT_EQ(b.counters.blocksReceived, 985);  // the following radios also get the header block
     EXPECT_EQ(c.counters.blocksReceived, 985);
-    EXPECT_TRUE(std::equal(h.ctx.Image.begin(), h.ctx.Image.begin() + 0x3D90, c.memory.begin()));
+    EXPECT_TRUE(std::equal(h.link.image.begin(), h.link.image.begin() + 0x3D90, c.memory.begin()));
     EXPECT_EQ(h.views.lastKind, ProgressKind::Group);
     EXPECT_EQ(h.views.radioNumbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(std::count(h.views.percents.begin(), h.views.percents.end(), 0), 3);  // reset per radio
     EXPECT_EQ(h.views.closed, 1);
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_FALSE(h.ctx.groupWrite.GroupFlag);
+    EXPECT_FALSE(h.link.groupWrite.GroupFlag);
 }
 
 TEST(LinkGroup, RadioLeftOnTheCableIsPolledButNotWrittenAgain) {
     LinkHarness h;
-    SetGroupRadioCount(h.ctx, 2);
-    WriteToGroup(h.ctx);
+    SetGroupRadioCount(h.link.state, h.link.groupWrite, 2);
+    WriteToGroup(h.link);
     h.clock.Run(120'000);
 
     EXPECT_EQ(h.radio.counters.blocksReceived, 984);
     EXPECT_EQ(h.radio.counters.identifyRequests, 1);
     EXPECT_GT(h.radio.counters.programRequests, 100);
-    EXPECT_EQ(h.ctx.link.CommMode, 2);
+    EXPECT_EQ(h.link.state.CommMode, 2);
 
-    CloseGroupWindow(h.ctx);
+    CloseGroupWindow(h.link);
     h.Run();
-    EXPECT_EQ(h.Messages(), std::vector<std::string>{Text(h.ctx, msg::WriteQuestion)});
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{h.Text(msg::WriteQuestion)});
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 TEST(LinkGroup, WithoutTheRadioCountDialogTheGroupEndsAfterOneRadio) {
     LinkHarness h;
-    WriteToGroup(h.ctx);
+    WriteToGroup(h.link);
     h.Run();
     EXPECT_EQ(h.radio.counters.blocksReceived, 984);
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::WriteCompleted));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::WriteCompleted));
 }
 
 // The user plugs the first radio in again when asked to check the connection.
@@ -106,25 +106,25 @@ TEST(LinkGroup, LostRadioInTheMiddleAsksAndBothAnswersBehave) {
         };
         h.prompter().answers = {Answer::Ok, answer};
         ReplugOnQuestion replug(h);
-        h.ctx.prompter = &replug;
-        SetGroupRadioCount(h.ctx, 2);
-        WriteToGroup(h.ctx);
+        h.link.prompter = &replug;
+        SetGroupRadioCount(h.link.state, h.link.groupWrite, 2);
+        WriteToGroup(h.link);
         h.Run();
 
         const auto texts = h.Messages();
         ASSERT_GE(texts.size(), 2u);
-        EXPECT_EQ(texts[1], Text(h.ctx, msg::RetryQuestion));
+        EXPECT_EQ(texts[1], h.Text(msg::RetryQuestion));
         if (answer == Answer::Ok) {
-            EXPECT_EQ(texts.back(), Text(h.ctx, msg::WriteCompleted));
+            EXPECT_EQ(texts.back(), h.Text(msg::WriteCompleted));
             EXPECT_EQ(b.counters.blocksReceived, 985);
-            EXPECT_TRUE(std::equal(h.ctx.Image.begin(), h.ctx.Image.begin() + 0x3D90, h.radio.memory.begin()));
+            EXPECT_TRUE(std::equal(h.link.image.begin(), h.link.image.begin() + 0x3D90, h.radio.memory.begin()));
         } else {
             EXPECT_EQ(texts.size(), 2u);
             EXPECT_EQ(b.counters.programRequests, 0);
-            EXPECT_FALSE(h.ctx.groupWrite.GroupFlag);
+            EXPECT_FALSE(h.link.groupWrite.GroupFlag);
         }
         EXPECT_FALSE(h.line.IsOpen());
-        EXPECT_EQ(h.ctx.link.CommMode, 0);
+        EXPECT_EQ(h.link.state.CommMode, 0);
     }
 }
 
@@ -148,13 +148,14 @@ TEST(LinkRadioCount, KeyFilterAndCount) {
                   {"1#", std::nullopt}, {"AB", std::nullopt}, {"1000", std::nullopt}};
     for (const auto& c : counts) EXPECT_EQ(RadioCountOf(c.text), c.count) << c.text;
 
-    AppContext ctx;
-    EXPECT_FALSE(ConfirmRadioCount(ctx, "*"));
-    EXPECT_FALSE(ctx.groupWrite.GroupFlag);
-    EXPECT_TRUE(ConfirmRadioCount(ctx, "3"));
-    EXPECT_TRUE(ctx.groupWrite.GroupFlag);
-    EXPECT_EQ(ctx.link.group.radioCount, 3);
-    EXPECT_EQ(ctx.link.group.radioNumber, 1);
+    LinkState state;
+    GroupWriteState groupWrite;
+    EXPECT_FALSE(ConfirmRadioCount(state, groupWrite, "*"));
+    EXPECT_FALSE(groupWrite.GroupFlag);
+    EXPECT_TRUE(ConfirmRadioCount(state, groupWrite, "3"));
+    EXPECT_TRUE(groupWrite.GroupFlag);
+    EXPECT_EQ(state.group.radioCount, 3);
+    EXPECT_EQ(state.group.radioNumber, 1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/context.h"
+#include "base/prompter.h"
 #include "codeplug/records.h"
 #include "link/link_engine.h"
 #include "link/packets.h"
@@ -123,14 +123,15 @@ TEST(LinkPackets, RadioInformationAndVersionWrites) {
 }
 
 TEST(LinkSendList, HoldsNinetyNineEntriesAndRefusesTheHundredth) {
-    AppContext ctx;
-    for (int16_t i = 0; i < 99; ++i) ASSERT_TRUE(AddToSendList(ctx, SendEntry{i}));
-    EXPECT_TRUE(ctx.defaultPrompter.messages.empty());
-    EXPECT_FALSE(AddToSendList(ctx, SendEntry{500}));
-    ASSERT_EQ(ctx.defaultPrompter.messages.size(), 1u);
-    EXPECT_EQ(ctx.defaultPrompter.messages[0].text, "Comm List is full!");
-    EXPECT_EQ(ctx.link.sendList.Front()->at(0), 0);  // nothing overwritten
-    EXPECT_EQ(ctx.link.sendList.Count(), 99);
+    SendList list;
+    ScriptedPrompter prompter;
+    for (int16_t i = 0; i < 99; ++i) ASSERT_TRUE(AddToSendList(list, prompter, SendEntry{i}));
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_FALSE(AddToSendList(list, prompter, SendEntry{500}));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, "Comm List is full!");
+    EXPECT_EQ(list.Front()->at(0), 0);  // nothing overwritten
+    EXPECT_EQ(list.Count(), 99);
 }
 
 TEST(LinkSendList, WrapsAroundAndStepsBackOverSkippedSlots) {

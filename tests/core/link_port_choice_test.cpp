@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/context.h"
 #include "base/ini_file.h"
+#include "base/settings.h"
 #include "link/port_choice.h"
 #include "support/temp_dir.h"
 
@@ -36,23 +36,23 @@ TEST(LinkPortChoice, ListKeepsSystemOrderAndShowsTheWantedPort) {
 
 TEST(LinkPortChoice, OkStoresTheChosenPortAndNothingChosenGivesZero) {
     test::TempDir dir;
-    AppContext ctx;
-    ctx.settings.settingsPath = dir / "mysetup.ini";
-    ctx.settings.ComPort = 1;
+    Settings settings;
+    settings.settingsPath = dir / "mysetup.ini";
+    settings.ComPort = 1;
     PortChoice choice = BuildPortChoice({1, 4}, 1);
     SelectPort(choice, 1);
     EXPECT_EQ(choice.portId, 4);
-    ConfirmPortChoice(ctx, choice);
-    EXPECT_EQ(ctx.settings.ComPort, 4);
-    EXPECT_EQ(ReadProfileString(ctx.settings.settingsPath, "language", "comPort"), "4");
-    EXPECT_EQ(PortPanelText(ctx), "COM4");
-    ctx.settings.LanguageIndex = 2;
-    EXPECT_EQ(PortPanelText(ctx), "通信口4");
+    ConfirmPortChoice(settings, choice);
+    EXPECT_EQ(settings.ComPort, 4);
+    EXPECT_EQ(ReadProfileString(settings.settingsPath, "language", "comPort"), "4");
+    EXPECT_EQ(PortPanelText(settings), "COM4");
+    settings.LanguageIndex = 2;
+    EXPECT_EQ(PortPanelText(settings), "通信口4");
 
     SelectPort(choice, -1);
-    ConfirmPortChoice(ctx, choice);
-    EXPECT_EQ(ctx.settings.ComPort, 0);
-    EXPECT_EQ(ReadProfileString(ctx.settings.settingsPath, "language", "comPort"), "4");  // not written
+    ConfirmPortChoice(settings, choice);
+    EXPECT_EQ(settings.ComPort, 0);
+    EXPECT_EQ(ReadProfileString(settings.settingsPath, "language", "comPort"), "4");  // not written
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(LinkPortSearch, FindsTheRadioOnTheThirdPortAndContinuesTheRead) {
     h.radio.SetBandFlags(true, false);
     h.line.present = {1, 2, 3};
     h.line.stations = {{LineSettings{3, 0, 2}, &h.radio}};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     std::vector<Combination> expected{{1, 0, 1}};  // the configured port
@@ -60,14 +60,14 @@ TEST(LinkPortSearch, FindsTheRadioOnTheThirdPortAndContinuesTheRead) {
     EXPECT_EQ(h.radio.counters.programRequests, 1);
     EXPECT_EQ(static_cast<int>(std::count(h.line.written.begin(), h.line.written.end(), ProgramRequest())),
               2 + 10 * 3 + 1);
-    EXPECT_EQ(h.ctx.settings.ComPort, 3);
-    EXPECT_EQ(h.ctx.settings.Handshaking, 0);
-    EXPECT_EQ(h.ctx.settings.StopBit, 2);
+    EXPECT_EQ(h.link.settings.ComPort, 3);
+    EXPECT_EQ(h.link.settings.Handshaking, 0);
+    EXPECT_EQ(h.link.settings.StopBit, 2);
     EXPECT_EQ(h.views.shownPorts, std::vector<int>{3});
-    EXPECT_EQ(h.views.ProgressCaption(), Text(h.ctx, msg::ReadCaption));
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
-    EXPECT_EQ(h.ctx.identity.BandText, kWideBandText);  // flags read from the radio found
+    EXPECT_EQ(h.views.ProgressCaption(), h.Text(msg::ReadCaption));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
+    EXPECT_EQ(h.link.identity.BandText, kWideBandText);  // flags read from the radio found
 }
 
 // A radio on XON/XOFF is still found, after every setting that keeps the bytes was tried on
@@ -77,7 +77,7 @@ TEST(LinkPortSearch, TriesHandshakingThatAltersBytesLast) {
     FillRadio(h.radio, 3);
     h.line.present = {1, 2};
     h.line.stations = {{LineSettings{2, 1, 1}, &h.radio}};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     std::vector<Combination> expected{{1, 0, 1}};  // the configured port
@@ -86,8 +86,8 @@ TEST(LinkPortSearch, TriesHandshakingThatAltersBytesLast) {
     AddPortAltering(expected, 1);
     expected.push_back({2, 1, 1});
     EXPECT_EQ(Opens(h), expected);
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-    EXPECT_EQ(h.ctx.settings.Handshaking, 1);
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+    EXPECT_EQ(h.link.settings.Handshaking, 1);
 }
 
 // A slow radio that answers on every setting of its port but leaves the first six program
@@ -100,12 +100,12 @@ TEST(LinkPortSearch, ASlowRadioIsFoundOnSettingsThatKeepTheBytes) {
     for (int stopBits : {1, 2})
         for (int handshaking = 0; handshaking < 4; ++handshaking)
             h.line.stations.push_back({LineSettings{1, handshaking, stopBits}, &h.radio});
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-    EXPECT_FALSE(HandshakingAltersBytes(h.ctx.settings.Handshaking)) << h.ctx.settings.Handshaking;
-    EXPECT_EQ(h.ctx.settings.Handshaking, 2);
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+    EXPECT_FALSE(HandshakingAltersBytes(h.link.settings.Handshaking)) << h.link.settings.Handshaking;
+    EXPECT_EQ(h.link.settings.Handshaking, 2);
     EXPECT_EQ(h.views.shownPorts, std::vector<int>{1});
 }
 
@@ -116,31 +116,31 @@ TEST(LinkPortSearch, AConversationThatFailsStoresNothing) {
         SCOPED_TRACE(succeeds ? "succeeds" : "fails");
         LinkHarness h;
         test::TempDir dir;
-        h.ctx.settings.settingsPath = dir / "mysetup.ini";
+        h.link.settings.settingsPath = dir / "mysetup.ini";
         FillRadio(h.radio, 5);
         if (!succeeds) h.radio.faults.silentAfterBlocks = 10;
         h.line.present = {1, 2};
         h.line.stations = {{LineSettings{2, 2, 2}, &h.radio}};
         h.prompter().answers = {Answer::Ok, Answer::Cancel};  // continue; no retry
-        ReadFromRadio(h.ctx);
+        ReadFromRadio(h.link);
         h.Run();
 
         EXPECT_EQ(h.line.opens.back().port, 2);  // found there
-        EXPECT_EQ(h.ctx.link.CommMode, 0);
+        EXPECT_EQ(h.link.state.CommMode, 0);
         const auto file = ReadFileBytes(dir / "mysetup.ini");
         if (succeeds) {
-            EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-            EXPECT_EQ(h.ctx.settings.ComPort, 2);
-            EXPECT_EQ(h.ctx.settings.Handshaking, 2);
-            EXPECT_EQ(h.ctx.settings.StopBit, 2);
+            EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+            EXPECT_EQ(h.link.settings.ComPort, 2);
+            EXPECT_EQ(h.link.settings.Handshaking, 2);
+            EXPECT_EQ(h.link.settings.StopBit, 2);
             EXPECT_EQ(h.views.shownPorts, std::vector<int>{2});
             ASSERT_TRUE(file);
             EXPECT_NE(file->find("Handshaking=2"), std::string::npos) << *file;
         } else {
-            EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::RetryQuestion));
-            EXPECT_EQ(h.ctx.settings.ComPort, 1);
-            EXPECT_EQ(h.ctx.settings.Handshaking, 0);
-            EXPECT_EQ(h.ctx.settings.StopBit, 1);
+            EXPECT_EQ(h.Messages().back(), h.Text(msg::RetryQuestion));
+            EXPECT_EQ(h.link.settings.ComPort, 1);
+            EXPECT_EQ(h.link.settings.Handshaking, 0);
+            EXPECT_EQ(h.link.settings.StopBit, 1);
             EXPECT_TRUE(h.views.shownPorts.empty());
             EXPECT_FALSE(file) << *file;
         }
@@ -153,15 +153,15 @@ TEST(LinkPortSearch, PassesARadioOfAnotherModelAndUsesTheRightOne) {
     other.model = "ZB999";
     FillRadio(h.radio, 5);
     h.line.present = {1, 2, 5};
-    h.ctx.settings.ComPort = 5;  // present, but nothing answers there
+    h.link.settings.ComPort = 5;  // present, but nothing answers there
     h.line.stations = {{LineSettings{1, 0, 1}, &other}, {LineSettings{2, 0, 1}, &h.radio}};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
-    EXPECT_EQ(h.ctx.settings.ComPort, 2);
+    EXPECT_EQ(h.link.settings.ComPort, 2);
     EXPECT_EQ(other.counters.readRequests, 0);
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
 }
 
 TEST(LinkPortSearch, OnlyAnotherModelAnsweringEndsWithTheModelMessage) {
@@ -170,19 +170,19 @@ TEST(LinkPortSearch, OnlyAnotherModelAnsweringEndsWithTheModelMessage) {
     other.model = "ZB999";
     h.line.present = {1, 2};
     h.line.stations = {{LineSettings{2, 1, 1}, &other}};
-    const Codeplug before = h.ctx.Doc;
-    ReadFromRadio(h.ctx);
+    const Codeplug before = h.link.doc;
+    ReadFromRadio(h.link);
     h.Run();
 
     // The conversation restarted on the fallback and failed there: nothing is stored.
     EXPECT_EQ(h.line.opens.back().port, 2);
     EXPECT_EQ(h.line.opens.back().handshaking, 1);
-    EXPECT_EQ(h.ctx.settings.ComPort, 1);
-    EXPECT_EQ(h.ctx.settings.Handshaking, 0);
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::ReadQuestion), Text(h.ctx, msg::ModelError)}));
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, before));
+    EXPECT_EQ(h.link.settings.ComPort, 1);
+    EXPECT_EQ(h.link.settings.Handshaking, 0);
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::ReadQuestion), h.Text(msg::ModelError)}));
+    EXPECT_TRUE(SameDocument(h.link.doc, before));
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 TEST(LinkPortSearch, NoRadioAnywhereAsksTheUserAndCancelEnds) {
@@ -190,16 +190,16 @@ TEST(LinkPortSearch, NoRadioAnywhereAsksTheUserAndCancelEnds) {
     h.line.present = {1, 2};
     h.line.stations.clear();
     h.prompter().answers = {Answer::Ok, Answer::Cancel};
-    WriteToRadio(h.ctx);
+    WriteToRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.line.opens.size(), 1u + 16u);
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::RetryQuestion)}));
-    EXPECT_EQ(h.ctx.settings.ComPort, 1);  // nothing found, nothing stored
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::WriteQuestion), h.Text(msg::RetryQuestion)}));
+    EXPECT_EQ(h.link.settings.ComPort, 1);  // nothing found, nothing stored
     EXPECT_TRUE(h.views.shownPorts.empty());
-    EXPECT_EQ(h.views.ProgressCaption(), Text(h.ctx, msg::WriteCaption));
+    EXPECT_EQ(h.views.ProgressCaption(), h.Text(msg::WriteCaption));
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 TEST(LinkPortSearch, RetryAfterAFruitlessSearchTalksOnTheConfiguredPortAgain) {
@@ -212,19 +212,19 @@ TEST(LinkPortSearch, RetryAfterAFruitlessSearchTalksOnTheConfiguredPortAgain) {
         using Prompter::Ask;
         Attach(LinkHarness& h, sim::RadioSim* r) : h(h), r(r) {}
         Answer Ask(const Message& m) override {
-            if (m.text == Text(h.ctx, msg::RetryQuestion)) h.line.stations[0].radio = r;
+            if (m.text == h.Text(msg::RetryQuestion)) h.line.stations[0].radio = r;
             return h.prompter().Ask(m);
         }
         LinkHarness& h;
         sim::RadioSim* r;
     } attach(h, radio);
-    h.ctx.prompter = &attach;
-    ReadFromRadio(h.ctx);
+    h.link.prompter = &attach;
+    ReadFromRadio(h.link);
     h.Run();
 
     EXPECT_EQ(h.line.opens.back().port, 1);
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
 }
 
 }  // namespace

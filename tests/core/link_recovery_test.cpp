@@ -32,12 +32,12 @@ TEST(LinkRecovery, UnansweredProgramRequestIsSentOnceMore) {
     LinkHarness h;
     FillRadio(h.radio, 7);
     h.radio.faults.ignoreProgramRequests = 1;
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(Count(h.line.written, ProgramRequest()), 2);
     EXPECT_EQ(h.line.opens.size(), 1u);  // no port search
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
 }
 
 // A block that never arrives intact, in the middle of a read: the user is asked at once.
@@ -58,27 +58,27 @@ TEST(LinkRecovery, LostBlockAsksTheUserAndBothAnswersBehave) {
         LinkHarness h;
         FillRadio(h.radio, 7);
         c.fault(h.radio.faults);
-        const Codeplug before = h.ctx.Doc;
+        const Codeplug before = h.link.doc;
         h.prompter().answers = {Answer::Ok, c.answer};
-        ReadFromRadio(h.ctx);
+        ReadFromRadio(h.link);
         h.Run();
 
         const auto texts = h.Messages();
         ASSERT_GE(texts.size(), 2u);
-        EXPECT_EQ(texts[1], Text(h.ctx, msg::RetryQuestion));
+        EXPECT_EQ(texts[1], h.Text(msg::RetryQuestion));
         EXPECT_EQ(h.prompter().messages[1].buttons, Buttons::OkCancel);
         EXPECT_FALSE(h.line.IsOpen());
-        EXPECT_EQ(h.ctx.link.CommMode, 0);
+        EXPECT_EQ(h.link.state.CommMode, 0);
         EXPECT_EQ(h.views.closed, 1);
         if (c.answer == Answer::Ok) {
             // The whole read starts again from the program request and address 0x0000.
             EXPECT_EQ(Count(h.line.written, ProgramRequest()), 2);
             EXPECT_EQ(Count(h.line.written, ReadRequest(0x0000, 64)), 2);
-            EXPECT_EQ(texts.back(), Text(h.ctx, msg::ReadCompleted));
-            EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
+            EXPECT_EQ(texts.back(), h.Text(msg::ReadCompleted));
+            EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
         } else {
             EXPECT_EQ(texts.size(), 2u);
-            EXPECT_TRUE(SameDocument(h.ctx.Doc, before));  // a failed read decodes nothing
+            EXPECT_TRUE(SameDocument(h.link.doc, before));  // a failed read decodes nothing
         }
     }
 }
@@ -87,26 +87,26 @@ TEST(LinkRecovery, EndRequestTimeOutStillCountsAsSuccess) {
     LinkHarness h;
     FillRadio(h.radio, 7);
     h.radio.faults.silentAfterBlocks = 1 + 247;  // status and every block, then nothing more
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(h.line.written.back(), EndRequest());
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ReadCompleted));
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::ReadCompleted));
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
 }
 
 TEST(LinkRecovery, WrongModelEndsWithTheModelMessageAndLeavesTheDocument) {
     LinkHarness h;
     FillRadio(h.radio, 7);
     h.radio.model = "ZB999";
-    const Codeplug before = h.ctx.Doc;
-    ReadFromRadio(h.ctx);
+    const Codeplug before = h.link.doc;
+    ReadFromRadio(h.link);
     h.Run();
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::ReadQuestion), Text(h.ctx, msg::ModelError)}));
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::ReadQuestion), h.Text(msg::ModelError)}));
     EXPECT_EQ(h.line.written.back(), EndRequest());
     EXPECT_EQ(h.radio.counters.readRequests, 1);  // the status block only
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, before));
+    EXPECT_TRUE(SameDocument(h.link.doc, before));
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
     EXPECT_EQ(h.views.closed, 1);
 }
 
@@ -122,16 +122,16 @@ TEST(LinkRecovery, IncompatibleFirmwareOffersTheMatchingVersionAndWritesNothing)
     for (Answer answer : {Answer::Yes, Answer::No}) {
         LinkHarness h;
         RecordingLauncher launcher;
-        h.ctx.launcher = &launcher;
-        h.ctx.folders.baseFolder = "/opt/zb";
-        h.ctx.versions.Firm = {{"V200", "V200"}, {"V201", "V210"}};
+        h.link.launcher = &launcher;
+        h.parts.folders.baseFolder = "/opt/zb";
+        h.link.versions.Firm = {{"V200", "V200"}, {"V201", "V210"}};
         h.radio.firmware = "V210";
         h.prompter().answers = {Answer::Ok, answer};
-        WriteToRadio(h.ctx);
+        WriteToRadio(h.link);
         h.Run();
 
         ASSERT_EQ(h.prompter().messages.size(), 2u);
-        EXPECT_EQ(h.prompter().messages[1].text, VersionQuestion(h.ctx.settings, "V200", "V210", 0));
+        EXPECT_EQ(h.prompter().messages[1].text, VersionQuestion(h.link.settings, "V200", "V210", 0));
         EXPECT_EQ(h.prompter().messages[1].buttons, Buttons::YesNo);
         EXPECT_EQ(h.radio.counters.blocksReceived, 0);
         EXPECT_EQ(launcher.paths.size(), answer == Answer::Yes ? 1u : 0u);
@@ -146,14 +146,14 @@ TEST(LinkRecovery, IncompatibleFirmwareWithoutAnotherVersionStillEndsProgramming
     LinkHarness h;  // the version table names no program for the radio's firmware
     h.radio.firmware = "V210";
     h.prompter().answers = {Answer::Ok, Answer::Yes};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
-    EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::MissingVersion));
+    EXPECT_EQ(h.Messages().back(), h.Text(msg::MissingVersion));
     EXPECT_EQ(Count(h.line.written, EndRequest()), 1);
     EXPECT_EQ(h.radio.counters.endRequests, 1);  // the radio left programming mode
     EXPECT_EQ(h.radio.counters.readRequests, 1);
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 // After "Model type is wrong." only the end request's acknowledge is taken: a stray version or
@@ -177,13 +177,13 @@ TEST(LinkRecovery, StrayPacketAfterAFailedCheckChangesNothing) {
         h.line.onWrite = [&](const Bytes& p) {
             if (p == EndRequest()) h.line.Deliver(c.packet, 1);  // ahead of the radio's acknowledge
         };
-        const Codeplug before = h.ctx.Doc;
-        ReadFromRadio(h.ctx);
+        const Codeplug before = h.link.doc;
+        ReadFromRadio(h.link);
         h.Run();
-        EXPECT_EQ(h.Messages().back(), Text(h.ctx, msg::ModelError));
-        EXPECT_TRUE(SameDocument(h.ctx.Doc, before));
-        EXPECT_EQ(h.ctx.link.CommMode, 0);
-        EXPECT_FALSE(h.ctx.link.lastSucceeded);
+        EXPECT_EQ(h.Messages().back(), h.Text(msg::ModelError));
+        EXPECT_TRUE(SameDocument(h.link.doc, before));
+        EXPECT_EQ(h.link.state.CommMode, 0);
+        EXPECT_FALSE(h.link.state.lastSucceeded);
     }
 }
 
@@ -203,15 +203,15 @@ TEST(LinkRecovery, ReplyWhileTheBackupWarningIsOpenIsDropped) {
         LinkHarness& h;
         int decoded = 0;
     } views(h);
-    h.ctx.linkViews = &views;
-    ReadFromRadio(h.ctx);
+    h.link.linkViews = &views;
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(views.decoded, 1);
     EXPECT_EQ(Count(h.line.written, EndRequest()), 1);
     const auto texts = h.Messages();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), Text(h.ctx, msg::ReadCompleted)), 1);
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), h.Text(msg::ReadCompleted)), 1);
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 // Answers like the scripted prompter and brings the radio back when asked to check it.
@@ -233,14 +233,14 @@ TEST(LinkRecovery, WriteTimeOutRestartsWithTheHeaderBlock) {
         if (p[0] == 'W' && ++dataBlocks == 500) h.radio.faults.silent = true;
     };
     ReconnectingPrompter prompter(h.prompter(), h.radio);
-    h.ctx.prompter = &prompter;
-    WriteToRadio(h.ctx);
+    h.link.prompter = &prompter;
+    WriteToRadio(h.link);
     h.Run();
 
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>{Text(h.ctx, msg::WriteQuestion), Text(h.ctx, msg::RetryQuestion),
-                                                      Text(h.ctx, msg::WriteCompleted)}));
-    EXPECT_EQ(Count(h.line.written, DataBlock(h.ctx.Image.data(), 0x0000, 16)), 1);
-    EXPECT_TRUE(std::equal(h.ctx.Image.begin(), h.ctx.Image.begin() + 0x3D90, h.radio.memory.begin()));
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{h.Text(msg::WriteQuestion), h.Text(msg::RetryQuestion),
+                                                      h.Text(msg::WriteCompleted)}));
+    EXPECT_EQ(Count(h.line.written, DataBlock(h.link.image.data(), 0x0000, 16)), 1);
+    EXPECT_TRUE(std::equal(h.link.image.begin(), h.link.image.begin() + 0x3D90, h.radio.memory.begin()));
     EXPECT_EQ(h.views.percents.back(), 100);
 }
 
@@ -260,21 +260,21 @@ TEST(LinkRecovery, UnrelatedReplyWhileWaitingForABlockIsIgnored) {
         h.line.Deliver(status, 1);
     };
     h.prompter().answers = {Answer::Ok, Answer::Ok};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
 
     const auto texts = h.Messages();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1], Text(h.ctx, msg::RetryQuestion));
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, DocumentOf(h.radio)));
+    EXPECT_EQ(texts[1], h.Text(msg::RetryQuestion));
+    EXPECT_TRUE(SameDocument(h.link.doc, DocumentOf(h.radio)));
 }
 
 // A block cursor that would reach past the image stores nothing, whatever the radio sends.
 TEST(LinkRecovery, BlockOutsideTheImageIsNeverStored) {
     LinkHarness h;
-    ASSERT_TRUE(OpenConfiguredPort(h.ctx));
-    const CodeplugImage before = h.ctx.Image;
-    auto& l = h.ctx.link;
+    ASSERT_TRUE(OpenConfiguredPort(h.link));
+    const CodeplugImage before = h.link.image;
+    auto& l = h.link.state;
     l.CommMode = 1;
     l.LinkStep = 4;
     l.BlockLength = 64;
@@ -286,7 +286,7 @@ TEST(LinkRecovery, BlockOutsideTheImageIsNeverStored) {
     h.line.SetReceiveThreshold(69);
     h.line.Deliver(block, 1);
     h.Run();
-    EXPECT_EQ(h.ctx.Image, before);
+    EXPECT_EQ(h.link.image, before);
     EXPECT_EQ(l.LinkStep, 4);
 }
 
@@ -295,13 +295,13 @@ TEST(LinkRecovery, RmgTimeOutAsksRetryAndResumesAtTheFailedBlock) {
     for (int i = 0; i < 0x100; ++i) h.radio.memory[0x3F00 + i] = static_cast<uint8_t>(i);
     h.radio.faults.dropReadReply = 6;  // status, then the blocks 0x3F00..0x3F30, then 0x3F40
     h.prompter().answers = {Answer::Retry};
-    ReadRmgData(h.ctx, true);
+    ReadRmgData(h.link, true);
     h.Run();
     ASSERT_EQ(h.prompter().messages.size(), 1u);
     EXPECT_EQ(h.prompter().messages[0].buttons, Buttons::RetryCancel);
     EXPECT_EQ(Count(h.line.written, ReadRequest(0x3F40, 16)), 2);
     EXPECT_EQ(Count(h.line.written, ReadRequest(0x3F30, 16)), 1);
-    EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(), h.ctx.Image.begin() + 0x3F00));
+    EXPECT_TRUE(std::equal(h.radio.memory.begin() + 0x3F00, h.radio.memory.end(), h.link.image.begin() + 0x3F00));
     EXPECT_EQ(h.views.embeddedMessages, 1);
 }
 
@@ -315,12 +315,12 @@ namespace {
 TEST(LinkRecovery, UnansweredLastRequestStillEndsTheConversation) {
     struct Case {
         const char* name;
-        void (*start)(AppContext&);
+        void (*start)(const LinkContext&);
         const char* model;
     } cases[] = {
-        {"end request after a wrong model", [](AppContext& c) { ReadFromRadio(c); }, "ZB999"},
-        {"end of an RMG-data read", [](AppContext& c) { ReadRmgData(c, true); }, "ZB347"},
-        {"end of a radio-information write", [](AppContext& c) { WriteRadioInfo(c); }, "ZB347"},
+        {"end request after a wrong model", [](const LinkContext& c) { ReadFromRadio(c); }, "ZB999"},
+        {"end of an RMG-data read", [](const LinkContext& c) { ReadRmgData(c, true); }, "ZB347"},
+        {"end of a radio-information write", [](const LinkContext& c) { WriteRadioInfo(c); }, "ZB347"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,10 +329,10 @@ TEST(LinkRecovery, UnansweredLastRequestStillEndsTheConversation) {
         h.line.onWrite = [&](const Bytes& p) {
             if (p == EndRequest()) h.radio.faults.silent = true;
         };
-        c.start(h.ctx);
+        c.start(h.link);
         h.Run();
         EXPECT_EQ(h.line.written.back(), EndRequest());
-        EXPECT_EQ(h.ctx.link.CommMode, 0);
+        EXPECT_EQ(h.link.state.CommMode, 0);
         EXPECT_FALSE(h.line.IsOpen());
         EXPECT_EQ(h.views.embeddedMessages, 0);
     }
@@ -354,8 +354,8 @@ TEST(LinkRecovery, LateReplyDuringTheQuestionIsDropped) {
         using Prompter::Ask;
         explicit Late(LinkHarness& h) : h(h) {}
         Answer Ask(const Message& m) override {
-            if (m.text == Text(h.ctx, msg::RetryQuestion)) {
-                const auto address = static_cast<uint16_t>(h.ctx.link.BlockAddress);
+            if (m.text == h.Text(msg::RetryQuestion)) {
+                const auto address = static_cast<uint16_t>(h.link.state.BlockAddress);
                 Bytes block = DataBlock(h.radio.memory.data(), address, 64);
                 const size_t before = h.line.written.size();
                 h.line.Deliver(block, 1);
@@ -367,14 +367,14 @@ TEST(LinkRecovery, LateReplyDuringTheQuestionIsDropped) {
         LinkHarness& h;
         size_t sentMeanwhile = 99;
     } late(h);
-    h.ctx.prompter = &late;
-    const Codeplug before = h.ctx.Doc;
+    h.link.prompter = &late;
+    const Codeplug before = h.link.doc;
     h.prompter().answers = {Answer::Ok, Answer::Cancel};
-    ReadFromRadio(h.ctx);
+    ReadFromRadio(h.link);
     h.Run();
     EXPECT_EQ(late.sentMeanwhile, 0u);
-    EXPECT_TRUE(SameDocument(h.ctx.Doc, before));
-    EXPECT_EQ(h.ctx.link.CommMode, 0);
+    EXPECT_TRUE(SameDocument(h.link.doc, before));
+    EXPECT_EQ(h.link.state.CommMode, 0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Probed {
 Probed Probe(test::LinkHarness& h, LineSettings settings = {1, 0, 1}) {
     Probed p;
     {
-        RadioProbe probe(h.ctx);
+        RadioProbe probe(h.link.line, h.link.timers, h.link.identity);
         probe.Start(settings, [&p](const ProbeResult& r) { p.result = r; });
         h.Run();
     }

@@ -24,30 +24,41 @@ namespace fs = std::filesystem;
 struct ReadDone : test::LinkHarness {
     ReadDone() {
         for (int i = 0x10; i < 0x3210; ++i) radio.memory[i] = static_cast<uint8_t>(i % 251);
-        ReadFromRadio(ctx);
+        ReadFromRadio(link);
         Run();
+    }
+    // The backup of what the read left.
+    std::optional<BackupFiles> Backup(const std::string& folder, std::string* error) {
+        return WriteReadBackup(link.image, link.doc, link.identity, folder, "20261210-145000", error);
     }
 };
 
 TEST(ReadBackup, KeepsTheImageAndTheDocumentAsSavingWouldWriteIt) {
     ReadDone h;
-    ASSERT_TRUE(h.ctx.link.lastSucceeded);
+    ASSERT_TRUE(h.link.state.lastSucceeded);
+    // The program as the read left it, which saves the document afterwards.
+    AppContext ctx;
+    ctx.Image = h.link.image;
+    ctx.Doc = h.link.doc;
+    ctx.identity = h.link.identity;
+    ctx.document = h.link.document;
     test::TempDir dir;
-    const Codeplug stage = h.ctx.Stage;
-    const Codeplug doc = h.ctx.Doc;
+    const Codeplug stage = ctx.Stage;
+    const Codeplug doc = ctx.Doc;
     std::string error;
-    const auto files = WriteReadBackup(h.ctx, dir / "backups", "20261210-145000", &error);
+    const auto files = WriteReadBackup(ctx.Image, ctx.Doc, ctx.identity, dir / "backups",
+                                       "20261210-145000", &error);
     ASSERT_TRUE(files) << error;
     EXPECT_EQ(files->image, dir / "backups/20261210-145000.img");
-    EXPECT_EQ(ReadFileBytes(files->image), std::string(h.ctx.Image.begin(), h.ctx.Image.end()));
+    EXPECT_EQ(ReadFileBytes(files->image), std::string(ctx.Image.begin(), ctx.Image.end()));
 
     // The document is still unsaved: the stage, path and untitled flag are as the read left them.
-    EXPECT_TRUE(h.ctx.Stage.Data == stage.Data && h.ctx.Stage.Channels == stage.Channels);
-    EXPECT_TRUE(h.ctx.Doc.Data == doc.Data && h.ctx.Doc.Channels == doc.Channels);
-    EXPECT_TRUE(h.ctx.document.untitled);
-    EXPECT_EQ(h.ctx.document.path, "new.dat");
+    EXPECT_TRUE(ctx.Stage.Data == stage.Data && ctx.Stage.Channels == stage.Channels);
+    EXPECT_TRUE(ctx.Doc.Data == doc.Data && ctx.Doc.Channels == doc.Channels);
+    EXPECT_TRUE(ctx.document.untitled);
+    EXPECT_EQ(ctx.document.path, "new.dat");
 
-    ASSERT_TRUE(SaveFiles(DocumentFilesOf(h.ctx), dir / "saved.dat"));
+    ASSERT_TRUE(SaveFiles(DocumentFilesOf(ctx), dir / "saved.dat"));
     EXPECT_EQ(ReadFileBytes(files->data), ReadFileBytes(dir / "saved.dat"));
     EXPECT_EQ(ReadFileBytes(files->channels), ReadFileBytes(dir / "saved.fre"));
 }
@@ -55,11 +66,11 @@ TEST(ReadBackup, KeepsTheImageAndTheDocumentAsSavingWouldWriteIt) {
 TEST(ReadBackup, SecondReadInTheSameSecondGetsItsOwnName) {
     ReadDone h;
     test::TempDir dir;
-    const auto first = WriteReadBackup(h.ctx, dir.path.string(), "20261210-145000", nullptr);
+    const auto first = h.Backup(dir.path.string(), nullptr);
     ASSERT_TRUE(first);
     const auto firstImage = ReadFileBytes(first->image);
-    h.ctx.Image[0x100] ^= 0xFF;  // another read
-    const auto second = WriteReadBackup(h.ctx, dir.path.string(), "20261210-145000", nullptr);
+    h.link.image[0x100] ^= 0xFF;  // another read
+    const auto second = h.Backup(dir.path.string(), nullptr);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->image, dir / "20261210-145000-2.img");
     EXPECT_EQ(ReadFileBytes(first->image), firstImage);
@@ -71,7 +82,7 @@ TEST(ReadBackup, FolderThatCannotBeMadeIsReportedNotThrown) {
     test::TempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "file", "x"));
     std::string error;
-    EXPECT_FALSE(WriteReadBackup(h.ctx, dir / "file/backups", "20261210-145000", &error));
+    EXPECT_FALSE(h.Backup(dir / "file/backups", &error));
     EXPECT_NE(error.find(dir / "file/backups"), std::string::npos);
 }
 

@@ -91,13 +91,13 @@ TEST(CommandRouting, StatusBarAndFilterTexts) {
     AppContext ctx;
     ctx.settings.ComPort = 7;
     EXPECT_EQ(ModelPanelText(ctx), "ZB-347RX[28.000000 - 29.700000 MHz]");
-    EXPECT_EQ(PortPanelText(ctx), "COM7");
+    EXPECT_EQ(PortPanelText(ctx.settings), "COM7");
     EXPECT_EQ(DataFileFilter(ctx), "Data File (*.dat)");
     ctx.settings.LanguageIndex = kChinese;
     ctx.identity.ModelName = "ZB347 ";
     ctx.identity.BandText = kWideBandText;
     EXPECT_EQ(ModelPanelText(ctx), "ZB347 [24.000000 - 30.105000 MHz]");
-    EXPECT_EQ(PortPanelText(ctx), "通信口7");
+    EXPECT_EQ(PortPanelText(ctx.settings), "通信口7");
     EXPECT_EQ(DataFileFilter(ctx), "数据文件 (*.dat)");
 }
 
@@ -174,19 +174,18 @@ TEST(RadioInfoRules, VersionBoxDateStampAndWrite) {
     for (const auto& [typed, fixed] : versions) EXPECT_EQ(NormalizeVersionText(typed), fixed) << typed;
     EXPECT_EQ(TimeSyncText({2025, 1, 1}), "20250101");
 
-    AppContext ctx;
-    ctx.Doc.Data.ModelInfo.ModelType.Set(std::string(" ZB347") );
-    EXPECT_EQ(ShownModelType(ctx), "ZB3");
-    StoreRadioInfo(ctx.Doc.Data.ModelInfo, "ZB3", "30 - 31 MHz", "20250101", "V201");
-    const ModelInfoRecord& m = ctx.Doc.Data.ModelInfo;
+    ModelInfoRecord m;
+    m.ModelType.Set(std::string(" ZB347") );
+    EXPECT_EQ(ShownModelType(m), "ZB3");
+    StoreRadioInfo(m, "ZB3", "30 - 31 MHz", "20250101", "V201");
     EXPECT_EQ(m.ModelType.Raw(), std::string("ZB3") + '\0' + "  ");
     EXPECT_EQ(m.RadioBandCode, 1);  // an unknown band text counts as the wide band
     EXPECT_EQ(m.ModelLetter, 67);
     EXPECT_EQ(m.SerialNumber.Raw(), "20250101");  // 8 characters leave no room for the NUL
     EXPECT_EQ(m.VersionText.Raw(), std::string("V201") + '\0');
-    StoreRadioInfo(ctx.Doc.Data.ModelInfo, "ZB3", kStandardBandText, "1234567890", "V2");
-    EXPECT_EQ(ctx.Doc.Data.ModelInfo.RadioBandCode, 0);
-    EXPECT_EQ(ctx.Doc.Data.ModelInfo.SerialNumber.Raw(), "12345678");
+    StoreRadioInfo(m, "ZB3", kStandardBandText, "1234567890", "V2");
+    EXPECT_EQ(m.RadioBandCode, 0);
+    EXPECT_EQ(m.SerialNumber.Raw(), "12345678");
 }
 
 TEST(ModelChoice, ChangeAsksThenStartsNewDocument) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link_fixture.h"
+#include "testmode/testmode_context.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_state.h"
 
@@ -55,8 +56,7 @@ inline const std::vector<TestFreq> kTestFreqs = {
 
 struct TestModeHarness : LinkHarness {
     TestModeHarness() {
-        ctx.testModeViews = &testViews;
-        SetDocumentTestFreqs(ctx.Doc, kTestFreqs);
+        SetDocumentTestFreqs(link.doc, kTestFreqs);
         SetRadioTestChannels(radio, kTestFreqs);
         line.onWrite = [this](const Bytes& b) {
             sent.push_back(b);
@@ -65,18 +65,21 @@ struct TestModeHarness : LinkHarness {
     }
     // Enters test mode and runs until the test window opens (or test mode ends).
     void Enter() {
-        EnterTestMode(ctx);
+        EnterTestMode(tm);
         Run();
     }
     // Queues a function and runs until everything it sent is answered.
     void Queue(int function, int a = 0, int b = 0) {
         sent.clear();
         thresholds.clear();
-        QueueTestFunction(ctx, function, a, b);
+        QueueTestFunction(tm, function, a, b);
         Run();
     }
 
     RecordingTestViews testViews;
+    TestModeState testMode;
+    TestModeViews* views = &testViews;
+    TestModeContext tm{link, testMode, views};
     std::vector<Bytes> sent;
     std::vector<int> thresholds;  // the receive threshold each packet was sent with
 };

@@ -79,14 +79,31 @@ TEST(TestModeEnter, SendsTheEnterSequenceAndOpensTheTestWindow) {
     EXPECT_EQ(h.thresholds, thresholds);
 
     EXPECT_EQ(h.testViews.testWindows, 1);
-    EXPECT_TRUE(h.ctx.testMode.channelsMatch);
+    EXPECT_TRUE(h.tm.state.channelsMatch);
     const std::vector<TestChannel> channels = {
         {1, "28015000", "28015000"}, {2, "28500000", "28510000"}, {5, "29690000", "29690000"}};
-    EXPECT_EQ(h.ctx.testMode.channels, channels);
-    EXPECT_EQ(h.ctx.link.CommMode, kModeTestMode);
+    EXPECT_EQ(h.tm.state.channels, channels);
+    EXPECT_EQ(h.link.state.CommMode, kModeTestMode);
     EXPECT_TRUE(h.line.IsOpen());
     EXPECT_TRUE(h.radio.test.active);
     EXPECT_TRUE(h.Messages().empty());
+}
+
+// The engine's handlers and timers keep the context of the first entry: the windows the program
+// gives afterwards are the ones a later session opens and closes.
+TEST(TestModeEnter, LaterWindowsAreTheOnesUsed) {
+    TestModeHarness h;
+    h.Enter();
+    h.Queue(kFnLeave, 1);
+    ASSERT_EQ(h.link.state.CommMode, kModeIdle);
+    test::RecordingTestViews later;
+    h.views = &later;
+    h.Enter();
+    h.Queue(kFnLeave, 1);
+    EXPECT_EQ(later.testWindows, 1);
+    EXPECT_EQ(later.ended, 1);
+    EXPECT_EQ(h.testViews.testWindows, 1);
+    EXPECT_EQ(h.testViews.ended, 1);
 }
 
 // The radio's test channels differ from the document's: the message, then the radio leaves
@@ -110,7 +127,7 @@ TEST(TestModeEnter, MismatchShowsTheMessageAndLeaves) {
         h.Enter();
 
         ASSERT_EQ(h.prompter().messages.size(), 1u);
-        EXPECT_EQ(h.prompter().messages[0].text, Text(h.ctx, msg::TestFrequencyMismatch));
+        EXPECT_EQ(h.prompter().messages[0].text, h.Text(msg::TestFrequencyMismatch));
         EXPECT_EQ(h.prompter().messages[0].icon, Icon::Critical);
         EXPECT_EQ(h.testViews.testWindows, 0);
         ASSERT_GE(h.sent.size(), 2u);
@@ -118,7 +135,7 @@ TEST(TestModeEnter, MismatchShowsTheMessageAndLeaves) {
         EXPECT_EQ(h.sent.back(), B({'E'}));
         EXPECT_EQ(h.radio.counters.testModeLeaves, 1);
         EXPECT_FALSE(h.radio.test.active);
-        EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
+        EXPECT_EQ(h.link.state.CommMode, kModeIdle);
         EXPECT_FALSE(h.line.IsOpen());
         EXPECT_EQ(h.testViews.ended, 1);
     }
@@ -131,7 +148,7 @@ TEST(TestModeFunctions, TestChannelIsOnePacketThenTheAcknowledge) {
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({0x10, 0x05}), kAck}));
     EXPECT_EQ(h.thresholds, (std::vector<int>{8, 1}));
     EXPECT_EQ(h.radio.test.channel, 5);
-    EXPECT_TRUE(h.ctx.link.sendList.Empty());  // the radio's acknowledge was awaited and came
+    EXPECT_TRUE(h.link.state.sendList.Empty());  // the radio's acknowledge was awaited and came
     EXPECT_TRUE(h.Messages().empty());
 }
 
@@ -141,11 +158,11 @@ TEST(TestModeFunctions, SliderValueIsSentWithoutWaitingForAReply) {
     h.Queue(kFnTune, 1);
     h.sent.clear();
     h.thresholds.clear();
-    QueueTestFunction(h.ctx, kFnSetValue, ItemCode(1, 0), 37);
+    QueueTestFunction(h.tm, kFnSetValue, ItemCode(1, 0), 37);
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({0x12, 0x20, 0x25})}));
     EXPECT_EQ(h.thresholds, (std::vector<int>{0}));
-    EXPECT_FALSE(h.ctx.link.waitTimer->IsActive());
-    EXPECT_TRUE(h.ctx.link.sendList.Empty());
+    EXPECT_FALSE(h.link.state.waitTimer->IsActive());
+    EXPECT_TRUE(h.link.state.sendList.Empty());
     EXPECT_EQ(h.radio.test.working.at(18), 37);
     h.Run();
     EXPECT_TRUE(h.Messages().empty());
@@ -167,7 +184,7 @@ TEST(TestModeFunctions, SignallingBandwidthAndTransmitter) {
         h.Queue(c.function, c.a);
         EXPECT_EQ(h.sent, std::vector<Bytes>{c.packet});
         EXPECT_EQ(h.thresholds, std::vector<int>{1});
-        EXPECT_TRUE(h.ctx.link.sendList.Empty());
+        EXPECT_TRUE(h.link.state.sendList.Empty());
         if (c.function == kFnTransmitterOn) {
             EXPECT_TRUE(h.radio.test.keyed);
         }
@@ -191,10 +208,10 @@ TEST(TestModeFunctions, TuningReadsTheAlignmentAndOpensTheItemWindow) {
     EXPECT_EQ(h.testViews.itemWindows, 1);
     for (int item = 1; item <= kAlignmentItemCount; ++item)
         for (int level : ItemLevels(item))
-            EXPECT_EQ(h.ctx.testMode.alignment[item - 1][level], h.radio.StoredValue(ItemCode(item, level)))
+            EXPECT_EQ(h.tm.state.alignment[item - 1][level], h.radio.StoredValue(ItemCode(item, level)))
                 << "item " << item << " level " << level;
-    EXPECT_EQ(h.ctx.testMode.alignment[0][2], 0x77);
-    EXPECT_EQ(h.ctx.testMode.alignment[7][5], 0x99);
+    EXPECT_EQ(h.tm.state.alignment[0][2], 0x77);
+    EXPECT_EQ(h.tm.state.alignment[7][5], 0x99);
     EXPECT_EQ(h.radio.test.selected, 31);
 }
 
@@ -224,9 +241,9 @@ TEST(TestModeFunctions, LevelTabReadsTheValues) {
         EXPECT_EQ(h.sent, (std::vector<Bytes>{B({code, 0x0D}), B({0x07}), kAck}));
         EXPECT_EQ(h.thresholds, (std::vector<int>{0, length, 0}));
         EXPECT_EQ(h.testViews.valuesShown, 1);
-        EXPECT_EQ(h.ctx.testMode.lastValueLength, length);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(h.ctx.testMode.values[i], c.values[i]) << "value " << i + 1;
-        EXPECT_EQ(h.ctx.testMode.reading, c.reading);
+        EXPECT_EQ(h.tm.state.lastValueLength, length);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(h.tm.state.values[i], c.values[i]) << "value " << i + 1;
+        EXPECT_EQ(h.tm.state.reading, c.reading);
         EXPECT_TRUE(h.Messages().empty());
     }
 }
@@ -256,7 +273,7 @@ TEST(TestModeFunctions, QueryShowsTheReading) {
     h.radio.test.stored[34] = 0x42;
     h.Queue(kFnQuery, 34);
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({34, 0x0A}), kAck}));
-    EXPECT_EQ(h.ctx.testMode.reading, 0x42);
+    EXPECT_EQ(h.tm.state.reading, 0x42);
     EXPECT_EQ(h.testViews.valuesShown, 1);
 }
 
@@ -266,13 +283,13 @@ TEST(TestModeFunctions, LeaveEndsTestModeAndClosesThePort) {
     h.Queue(kFnLeave, 3);
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({0x11, 0x03}), B({'E'})}));
     EXPECT_FALSE(h.radio.test.active);
-    EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
+    EXPECT_EQ(h.link.state.CommMode, kModeIdle);
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_TRUE(h.ctx.link.lastSucceeded);
+    EXPECT_TRUE(h.link.state.lastSucceeded);
     EXPECT_EQ(h.testViews.ended, 1);
     // With the port closed nothing more is queued.
-    EXPECT_FALSE(QueueTestFunction(h.ctx, kFnWide));
-    EXPECT_TRUE(h.ctx.link.sendList.Empty());
+    EXPECT_FALSE(QueueTestFunction(h.tm, kFnWide));
+    EXPECT_TRUE(h.link.state.sendList.Empty());
 }
 
 TEST(TestModeRecovery, RetrySendsTheSamePacketAgainAndCancelEnds) {
@@ -281,12 +298,12 @@ TEST(TestModeRecovery, RetrySendsTheSamePacketAgainAndCancelEnds) {
     h.prompter().answers = {Answer::Retry, Answer::Cancel};
     h.Enter();
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({'T', 'U', 'N', 'I', 'N', 'G', ' '}), B({0x02}), B({0x02})}));
-    EXPECT_EQ(h.Messages(), (std::vector<std::string>(2, Text(h.ctx, msg::RetryQuestion))));
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>(2, h.Text(msg::RetryQuestion))));
     EXPECT_EQ(h.prompter().messages[0].buttons, Buttons::RetryCancel);
-    EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
+    EXPECT_EQ(h.link.state.CommMode, kModeIdle);
     EXPECT_FALSE(h.line.IsOpen());
-    EXPECT_TRUE(h.ctx.link.sendList.Empty());
-    EXPECT_FALSE(h.ctx.link.lastSucceeded);
+    EXPECT_TRUE(h.link.state.sendList.Empty());
+    EXPECT_FALSE(h.link.state.lastSucceeded);
 }
 
 // Retry of a packet built from several entries sends the whole packet again.
@@ -332,7 +349,7 @@ TEST(TestModeRecovery, LateReplyWhileTheQuestionIsOpenIsDropped) {
     } prompter;
     TestModeHarness h;
     h.radio.faults.silentInTestMode = true;
-    h.ctx.prompter = &prompter;
+    h.link.prompter = &prompter;
     prompter.answers = {Answer::Retry, Answer::Cancel};
     prompter.whileOpen = [&] {
         Bytes id(14, ' ');
@@ -343,7 +360,7 @@ TEST(TestModeRecovery, LateReplyWhileTheQuestionIsOpenIsDropped) {
     h.Enter();
     EXPECT_EQ(h.sent, (std::vector<Bytes>{B({'T', 'U', 'N', 'I', 'N', 'G', ' '}), B({0x02}), B({0x02})}));
     EXPECT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
+    EXPECT_EQ(h.link.state.CommMode, kModeIdle);
 }
 
 // Bytes the current entry does not wait for are ignored, and the reply timer still asks.
@@ -351,21 +368,21 @@ TEST(TestModeRecovery, StrayReplyLeavesTheReplyTimerRunning) {
     TestModeHarness h;
     h.radio.faults.silentInTestMode = true;
     h.prompter().answers = {Answer::Cancel};
-    EnterTestMode(h.ctx);
+    EnterTestMode(h.tm);
     h.line.Deliver(Bytes(14, 'X'), 5);  // 14 bytes, but no identification
     h.Run();
-    EXPECT_EQ(h.Messages(), std::vector<std::string>{Text(h.ctx, msg::RetryQuestion)});
-    EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{h.Text(msg::RetryQuestion)});
+    EXPECT_EQ(h.link.state.CommMode, kModeIdle);
 }
 
 TEST(TestModeQueue, FullListKeepsWhatFittedAndSaysSoOnce) {
     TestModeHarness h;
     h.radio.faults.silent = true;  // nothing is answered: the entries stay queued
     h.prompter().answers = {Answer::Cancel};
-    EnterTestMode(h.ctx);
-    const int afterEnter = h.ctx.link.sendList.Count();
-    EXPECT_FALSE(QueueTestFunction(h.ctx, kFnEnter, 1));
-    EXPECT_EQ(h.ctx.link.sendList.Count(), SendList::kSlots - 1);
+    EnterTestMode(h.tm);
+    const int afterEnter = h.link.state.sendList.Count();
+    EXPECT_FALSE(QueueTestFunction(h.tm, kFnEnter, 1));
+    EXPECT_EQ(h.link.state.sendList.Count(), SendList::kSlots - 1);
     EXPECT_GT(afterEnter, 0);
     EXPECT_EQ(h.Messages(), std::vector<std::string>{"Comm List is full!"});
     h.Run();
@@ -375,23 +392,23 @@ TEST(TestModeQueue, SendDoneOnAContinuationEntryIsAListError) {
     TestModeHarness h;
     h.radio.faults.silent = true;
     h.prompter().answers = {Answer::Cancel};
-    EnterTestMode(h.ctx);
-    h.ctx.link.sendList.Reset();
-    for (const SendEntry& e : StepEntries(kFnLevel, 8, 31, 0, true)) h.ctx.link.sendList.Add(e);
-    h.ctx.link.sendList.Take();  // the read index now on the continuation entry
-    TestModeSendDone(h.ctx);
+    EnterTestMode(h.tm);
+    h.link.state.sendList.Reset();
+    for (const SendEntry& e : StepEntries(kFnLevel, 8, 31, 0, true)) h.link.state.sendList.Add(e);
+    h.link.state.sendList.Take();  // the read index now on the continuation entry
+    TestModeSendDone(h.tm);
     EXPECT_EQ(h.Messages(), std::vector<std::string>{"SendList Error!"});
-    EXPECT_TRUE(h.ctx.link.sendList.Empty());
+    EXPECT_TRUE(h.link.state.sendList.Empty());
     h.Run();
 }
 
 TEST(TestModeStart, PortThatCannotOpenLeavesTestModeIdle) {
     TestModeHarness h;
-    h.ctx.settings.ComPort = 7;  // not present
-    EnterTestMode(h.ctx);
-    EXPECT_EQ(h.ctx.link.CommMode, kModeIdle);
-    EXPECT_EQ(h.Messages(), std::vector<std::string>{Text(h.ctx, msg::PortError)});
-    EXPECT_TRUE(h.ctx.link.sendList.Empty());
+    h.link.settings.ComPort = 7;  // not present
+    EnterTestMode(h.tm);
+    EXPECT_EQ(h.link.state.CommMode, kModeIdle);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{h.Text(msg::PortError)});
+    EXPECT_TRUE(h.link.state.sendList.Empty());
 }
 
 TEST(TestModeStart, StartValues) {

@@ -18,11 +18,11 @@ namespace {
 class StartThenDecline : public zb::Prompter {
 public:
     using Prompter::Ask;
-    explicit StartThenDecline(const zb::AppContext& ctx) : ctx_(ctx) {}
+    explicit StartThenDecline(const zb::Settings& settings) : settings_(settings) {}
     zb::Answer Ask(const zb::Message& m) override {
         switch (m.buttons) {
             case zb::Buttons::OkCancel:
-                return m.text == zb::Text(ctx_, zb::msg::RetryQuestion) ? zb::Answer::Cancel : zb::Answer::Ok;
+                return m.text == zb::Text(settings_, zb::msg::RetryQuestion) ? zb::Answer::Cancel : zb::Answer::Ok;
             case zb::Buttons::RetryCancel: return zb::Answer::Cancel;
             case zb::Buttons::Ok: return zb::Answer::Ok;
             default: return zb::Answer::No;
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    const zb::AppContext& ctx_;
+    const zb::Settings& settings_;
 };
 
 // The conversation has to exchange data blocks with the radio in some runs at least.
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace zb;
     if (size < 1) return 0;
     auto h = std::make_unique<test::LinkHarness>();
-    auto prompter = std::make_unique<StartThenDecline>(h->ctx);
-    h->ctx.prompter = prompter.get();
+    auto prompter = std::make_unique<StartThenDecline>(h->link.settings);
+    h->link.prompter = prompter.get();
     h->line.stations.clear();  // replies come from the callback below
     std::size_t pos = 1;
     auto next = [&]() -> uint8_t { return pos < size ? bytes[pos++] : 0; };
@@ -67,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         h->line.Deliver(reply, 1);
     };
     if (bytes[0] & 1) {
-        ClearImage(h->ctx.Image);
-        WriteToRadio(h->ctx);
+        ClearImage(h->link.image);
+        WriteToRadio(h->link);
     } else {
-        ReadFromRadio(h->ctx);
+        ReadFromRadio(h->link);
     }
     h->clock.Run(600'000);
-    if (h->ctx.link.CommMode != 0) EndSequence(h->ctx, false);
+    if (h->link.state.CommMode != 0) EndSequence(h->link, false);
     reach.Run(h->radio.counters.blocksSent > 0 || h->radio.counters.blocksReceived > 0);
-    h->ctx.prompter = &h->ctx.defaultPrompter;
+    h->link.prompter = &h->prompter();
     return 0;
 }

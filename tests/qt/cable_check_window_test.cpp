@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/context.h"
+#include "base/prompter.h"
+#include "base/settings.h"
+#include "codeplug/identity.h"
+#include "link/link_state.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/qt_serial_line.h"
@@ -32,21 +35,22 @@ struct CableCheck : ::testing::Test {
     QtSerialLine line{numbers};
     QtPortDirectory ports{numbers};
     QtTimerFactory timers;
-    AppContext ctx;
+    // What the dialogs take.
+    Settings settings;
+    ScriptedPrompter scripted;
+    LinkState state;
+    Identity identity;
+    Prompter* prompter = &scripted;
+    PortDirectory* portList = &ports;
+    SerialLine* serialLine = &line;
+    TimerFactory* timerFactory = &timers;
+    PortDialogContext ctx{settings, prompter, portList, serialLine, timerFactory, state, identity};
     int port = 0;
     void SetUp() override {
         ASSERT_TRUE(radio.Ok());
         port = ports.AddDevice(radio.device.toStdString());
         ports.SetOnlyAddedDevices(true);
-        ctx.line = &line;
-        ctx.ports = &ports;
-        ctx.timers = &timers;
         ctx.settings.ComPort = port;
-    }
-    void TearDown() override {
-        ctx.line = nullptr;
-        ctx.ports = nullptr;
-        ctx.timers = nullptr;
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/link_wiring.h"
 #include "core/link_fixture.h"
 #include "link/link_radio_commands.h"
 #include "link/link_texts.h"
@@ -62,7 +63,7 @@ struct GroupWrite : MainWindowFixture {
         ctx.ports = &ports;
         ctx.settings.ComPort = 1;
         ctx.settings.MultiWriteEnabled = 1;
-        commands = std::make_unique<LinkRadioCommands>(ctx);
+        commands = std::make_unique<LinkRadioCommands>(LinkContextOf(ctx));
         Open();
         main->SetRadioCommands(commands.get());
     }

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include "app/context.h"
+#include "app/link_wiring.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/port_numbers.h"
@@ -48,7 +48,7 @@ TEST(LinkOverPty, FullReadOverAPseudoTerminal) {
     ctx.settings.ComPort = ports.AddDevice(pty.device.toStdString());
     ctx.versions.Firm = {{"V200", "V200"}};
 
-    ReadFromRadio(ctx);
+    ReadFromRadio(LinkContextOf(ctx));
     EXPECT_TRUE(RunUntilIdle(ctx, 30000));
 
     ASSERT_FALSE(ctx.defaultPrompter.messages.empty());
@@ -85,7 +85,7 @@ TEST(LinkOverPty, WriteIntoTheSimulatorProgram) {
     ctx.timers = &timers;
     ctx.settings.ComPort = ports.AddDevice(device.toStdString());
     ctx.versions.Firm = {{"V200", "V200"}};
-    WriteToRadio(ctx);
+    WriteToRadio(LinkContextOf(ctx));
     EXPECT_TRUE(RunUntilIdle(ctx, 60000));
     sim.terminate();
     ASSERT_TRUE(sim.waitForFinished(5000));

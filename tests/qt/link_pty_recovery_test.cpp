@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "app/context.h"
+#include "app/link_wiring.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/packets.h"
@@ -80,7 +80,7 @@ TEST(LinkPtyRecovery, ResendThenSearchPassesAnotherModelAndFindsTheRadio) {
     link.ctx.settings.Handshaking = 1;  // found again with the settings it answers on
     link.ctx.settings.StopBit = 2;
 
-    ReadFromRadio(link.ctx);
+    ReadFromRadio(LinkContextOf(link.ctx));
     ASSERT_TRUE(link.RunUntilIdle(30000));
 
     EXPECT_EQ(link.Messages(), (std::vector<std::string>{Text(link.ctx, msg::ReadQuestion),
@@ -107,7 +107,7 @@ TEST(LinkPtyRecovery, ASlowRadioIsFoundOnSettingsThatKeepTheBytes) {
     QtLink link;
     link.ctx.settings.ComPort = link.Add(slow.device);
 
-    ReadFromRadio(link.ctx);
+    ReadFromRadio(LinkContextOf(link.ctx));
     ASSERT_TRUE(link.RunUntilIdle(30000));
 
     EXPECT_EQ(link.Messages(), (std::vector<std::string>{Text(link.ctx, msg::ReadQuestion),
@@ -130,7 +130,7 @@ TEST(LinkPtyRecovery, OnlyAnotherModelAnsweringEndsWithTheModelMessage) {
     link.ctx.settings.ComPort = otherPort;
     const Codeplug before = link.ctx.Doc;
 
-    ReadFromRadio(link.ctx);
+    ReadFromRadio(LinkContextOf(link.ctx));
     ASSERT_TRUE(link.RunUntilIdle(30000));
 
     EXPECT_EQ(link.Messages(), (std::vector<std::string>{Text(link.ctx, msg::ReadQuestion),

@@ -13,7 +13,11 @@
 
 #include "app/context.h"
 #include "app/features_wiring.h"
+#include "base/prompter.h"
+#include "base/settings.h"
+#include "codeplug/records.h"
 #include "features/ui/frm_emb_msg.h"
+#include "link/link_state.h"
 #include "link/ui/frm_emg.h"
 
 using namespace zb;
@@ -141,15 +145,24 @@ TEST_F(LocalInfo, MiddleClickPastesNothing) {
     EXPECT_EQ(box[0]->text(), "AB");
 }
 
+// What the Embedded Message window shows: the record and the band of the link's last read.
+struct EmbeddedMessageParts {
+    Settings settings;
+    ScriptedPrompter scripted;
+    Prompter* prompter = &scripted;
+    RmgDataRecord record;
+    LinkState state;
+};
+
 TEST(EmbeddedMessage, ShowsTheRecordCleanedAndDisabled) {
-    AppContext ctx;
-    ctx.Rmg.AreaCode = "086123";
-    ctx.Rmg.SerialNo = "1234567890ABCDEF";
-    ctx.Rmg.ProducedDate = "2026/12/10      ";
-    ctx.Rmg.Seller = std::string("WANG  ") + '\0' + "xx";
-    ctx.Rmg.MaintainedReason = "none";
-    ctx.link.BandFlagB = 1;
-    FrmEMG window(ctx);
+    EmbeddedMessageParts ctx;
+    ctx.record.AreaCode = "086123";
+    ctx.record.SerialNo = "1234567890ABCDEF";
+    ctx.record.ProducedDate = "2026/12/10      ";
+    ctx.record.Seller = std::string("WANG  ") + '\0' + "xx";
+    ctx.record.MaintainedReason = "none";
+    ctx.state.BandFlagB = 1;
+    FrmEMG window(ctx.settings, ctx.prompter, ctx.record, ctx.state);
     auto text = [&](int i) { return window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i)); };
     EXPECT_EQ(text(0)->text(), "0861");
     EXPECT_EQ(text(1)->text(), "1234567890ABCDEF");
@@ -166,17 +179,17 @@ TEST(EmbeddedMessage, ShowsTheRecordCleanedAndDisabled) {
         EXPECT_FALSE(w->isEnabled());
     EXPECT_EQ(window.windowTitle(), "Embedded Message");
 
-    ctx.link.BandFlagB = 0;
-    ctx.Rmg.Seller = "LI";
+    ctx.state.BandFlagB = 0;
+    ctx.record.Seller = "LI";
     window.ShowByData();
     EXPECT_EQ(band->currentText(), "28.000000 - 29.700000 MHz");
     EXPECT_EQ(text(11)->text(), "LI");
 }
 
 TEST(EmbeddedMessage, ChineseForEveryLanguageButEnglish) {
-    AppContext ctx;
+    EmbeddedMessageParts ctx;
     ctx.settings.LanguageIndex = 0;  // possible only through the language dialog
-    FrmEMG window(ctx);
+    FrmEMG window(ctx.settings, ctx.prompter, ctx.record, ctx.state);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("嵌入信息"));
     EXPECT_EQ(window.findChild<QLabel*>("Label1_0")->text(), QString::fromUtf8("销售区号"));
 }

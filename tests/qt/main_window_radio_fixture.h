@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/link_wiring.h"
 #include "core/link_fixture.h"
 #include "link/link_radio_commands.h"
 #include "main_window_fixture.h"
@@ -26,7 +27,7 @@ struct MainWindowRadioFixture : MainWindowFixture {
         ctx.timers = &timers;
         ctx.ports = &ports;
         ctx.settings.ComPort = 1;
-        commands = std::make_unique<LinkRadioCommands>(ctx);
+        commands = std::make_unique<LinkRadioCommands>(LinkContextOf(ctx));
         Open();
         main->SetRadioCommands(commands.get());
     }

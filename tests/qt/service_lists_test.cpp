@@ -31,7 +31,7 @@ TEST_F(ServiceLists, TestFrequenciesShowTheUsedEntriesReadOnly) {
     settings.TestFreqList[1].RxFreq.Set("29695000");
     settings.TestFreqList[1].TxFreq.Set("29695000");
     settings.TestFreqList[2].ChNo = 9;  // beyond the count
-    auto* window = Open<FrmTestFre>();
+    auto* window = Open<FrmTestFre>(ctx.settings, *ctx.prompter, ctx.Doc);
     QTableWidget* grid = window->Grid();
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(Row(grid, 0), (Cells{"1", "7", "28.015000", ""}));
@@ -39,7 +39,7 @@ TEST_F(ServiceLists, TestFrequenciesShowTheUsedEntriesReadOnly) {
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     settings.TestFreqCount = 300;  // a damaged count shows the sixteen there are
-    EXPECT_EQ(Open<FrmTestFre>()->Grid()->rowCount(), 16);
+    EXPECT_EQ(Open<FrmTestFre>(ctx.settings, *ctx.prompter, ctx.Doc)->Grid()->rowCount(), 16);
 }
 
 TEST_F(ServiceLists, PrintListShowsTheUsedChannelsOfEveryGroup) {

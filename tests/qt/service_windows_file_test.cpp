@@ -85,7 +85,7 @@ TEST_F(ServiceWindowFiles, EditsSurviveSaveAndReopenByteForByte) {
     EXPECT_EQ(Cell(3, 2), "All");
     EXPECT_EQ(Cell(1, 1), "222");
     window->close();
-    Open<FrmTestFre>();
+    Open<FrmTestFre>(ctx.settings, *ctx.prompter, ctx.Doc);
     window->close();
     window.reset();
     EXPECT_TRUE(Messages().empty());

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/context.h"
@@ -48,9 +49,13 @@ struct ServiceWindowFixture : ::testing::Test {
         }
     }
 
-    template <class W>
-    W* Open() {
-        return Open(Make<W>());
+    // The window made from the arguments given, or as Make<W> makes it without any.
+    template <class W, class... Args>
+    W* Open(Args&&... args) {
+        if constexpr (sizeof...(Args) == 0)
+            return Open(Make<W>());
+        else
+            return Open(new W(std::forward<Args>(args)...));
     }
     // Shows a window the test made itself.
     template <class W>

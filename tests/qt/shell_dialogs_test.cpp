@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "app/context.h"
+#include "app/link_wiring.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_model_info.h"
 #include "app/ui/frm_set_language.h"
@@ -120,7 +121,7 @@ TEST_F(Dialogs, PortDialogListsPortsFollowsChangesAndStoresOk) {
     ports.ports = {10, 2, 3};
     ctx.settings.ComPort = 3;
     ctx.ports = &ports;
-    FrmComSet dialog(ctx);
+    FrmComSet dialog(PortDialogContextOf(ctx));
     auto* list = Find<QComboBox>(dialog, "Combo1");
     EXPECT_EQ(Items(list), (QStringList{"COM10", "COM2", "COM3"}));
     EXPECT_EQ(list->currentText(), "COM3");
@@ -147,14 +148,14 @@ TEST_F(Dialogs, PortDialogListsPortsFollowsChangesAndStoresOk) {
 TEST_F(Dialogs, PortDialogWithoutPortsAndCancel) {
     ctx.settings.ComPort = 3;
     {
-        FrmComSet dialog(ctx);  // no port list at all
+        FrmComSet dialog(PortDialogContextOf(ctx));  // no port list at all
         EXPECT_EQ(Find<QComboBox>(dialog, "Combo1")->count(), 0);
         EXPECT_EQ(dialog.PortID, 0);
         Find<QPushButton>(dialog, "CommandCancel")->click();
     }
     EXPECT_EQ(ctx.settings.ComPort, 3);
     ctx.settings.LanguageIndex = kChinese;
-    FrmComSet dialog(ctx);
+    FrmComSet dialog(PortDialogContextOf(ctx));
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("通信端口"));
     Find<QPushButton>(dialog, "CommandOK")->click();
     EXPECT_EQ(ctx.settings.ComPort, 0);
@@ -168,7 +169,7 @@ TEST_F(Dialogs, RadioInformationShowsEditsStampsAndWrites) {
     m.SerialNumber.Set("20240315");
     m.VersionText.Set(std::string("V1.00"));
     ctx.fixedToday = CalendarDate{2025, 1, 1};
-    FrmRadioInfoSet dialog(ctx);
+    FrmRadioInfoSet dialog(ctx.settings, ctx.prompter, ctx.Doc.Data.ModelInfo, ctx.fixedToday);
     auto* type = Find<QComboBox>(dialog, "Combo1_0");
     auto* band = Find<QComboBox>(dialog, "Combo1_1");
     auto* serial = Find<QLineEdit>(dialog, "Text1_0");
@@ -206,7 +207,7 @@ TEST_F(Dialogs, RadioInformationShowsEditsStampsAndWrites) {
 TEST_F(Dialogs, ProgressWindowCaptionPercentAndStart) {
     int started = 0;
     ctx.link.CommMode = 2;
-    FrmProgress write(ctx);
+    FrmProgress write(ctx.settings, ctx.prompter, ctx.link);
     write.onLoaded = [&] { ++started; };
     EXPECT_EQ(write.windowTitle(), "Write data to radio");
     EXPECT_EQ(Find<QLabel>(write, "Label2")->text(), "0%");
@@ -220,14 +221,14 @@ TEST_F(Dialogs, ProgressWindowCaptionPercentAndStart) {
 
     ctx.link.CommMode = 3;  // not a whole-radio read or write: nothing started
     ctx.settings.LanguageIndex = kChinese;
-    FrmProgress other(ctx);
+    FrmProgress other(ctx.settings, ctx.prompter, ctx.link);
     other.onLoaded = [&] { ++started; };
     other.show();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(Find<QLabel>(other, "Label1")->text(), QString::fromUtf8("完成进度:"));
 
     ctx.link.CommMode = 1;  // a failure while starting is reported by its trace name
-    FrmProgress failing(ctx);
+    FrmProgress failing(ctx.settings, ctx.prompter, ctx.link);
     failing.onLoaded = [] { throw std::runtime_error("port gone"); };
     failing.show();
     ASSERT_FALSE(ctx.defaultPrompter.messages.empty());
@@ -313,7 +314,7 @@ TEST(GuiPrompter, ButtonsMapToAnswers) {
 TEST_F(Dialogs, RadioInformationKeepsCodePageBytesAndRefusesPaste) {
     ModelInfoRecord& m = ctx.Doc.Data.ModelInfo;
     m.SerialNumber.Set("\xB2\xE2\xCA\xD4" "01");
-    FrmRadioInfoSet dialog(ctx);
+    FrmRadioInfoSet dialog(ctx.settings, ctx.prompter, ctx.Doc.Data.ModelInfo, ctx.fixedToday);
     auto* serial = Find<QLineEdit>(dialog, "Text1_0");
     EXPECT_EQ(serial->text(), QString::fromUtf8("测试01"));
     QApplication::clipboard()->setText("99");
@@ -356,7 +357,7 @@ TEST(GuiPrompter, ButtonsInTheCurrentLanguage) {
         prompter.Ask("x", Icon::Question, c.buttons);
     }
 
-    FrmMulSet dialog(ctx);
+    FrmMulSet dialog(ctx.settings, ctx.prompter, ctx.link, ctx.groupWrite);
     EXPECT_EQ(test::FindControl<QPushButton>(&dialog, "Command1")->text(), QString::fromUtf8("确定(&O)"));
     EXPECT_EQ(test::FindControl<QPushButton>(&dialog, "Command2")->text(), QString::fromUtf8("取消(&C)"));
 }
@@ -402,7 +403,7 @@ TEST_F(Dialogs, TitlesAndTheReasonBoxFitAtScale1And15) {
             };
             FrmSetLanguage languageDialog(ctx);
             titleFits(languageDialog);
-            FrmMulSet batch(ctx);
+            FrmMulSet batch(ctx.settings, ctx.prompter, ctx.link, ctx.groupWrite);
             titleFits(batch);
             FrmModelInfo model(ctx);
             titleFits(model);
@@ -415,7 +416,7 @@ TEST_F(Dialogs, TitlesAndTheReasonBoxFitAtScale1And15) {
             });
             prompter.Show("OK");
 
-            FrmEMG record(ctx);
+            FrmEMG record(ctx.settings, ctx.prompter, ctx.Rmg, ctx.link);
             record.show();
             auto* reason = record.findChild<QPlainTextEdit*>("Text1_4");
             ASSERT_NE(reason, nullptr);

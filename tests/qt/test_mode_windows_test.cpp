@@ -249,7 +249,7 @@ TEST_F(TestModePolling, SliderKeyRepeatWhilePollingNeverFillsTheList) {
     auto* slider = In<QSlider>(para, "Slider1_0");
     slider->setFocus();
     const int sets = radio.counters.valueSets;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TestFunctionWaiting(ctx, kFnQuery); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TestFunctionWaiting(ctx.link.sendList, kFnQuery); }, 5000));
     for (int i = 0; i < 150; ++i) {
         QTest::keyClick(slider, Qt::Key_Right);
         if (i % 10 == 0) QTest::qWait(15);  // polls fall due; the radio answers nothing yet
@@ -276,7 +276,7 @@ TEST_F(TestModePolling, NoPollsPileUpWhileTheConnectionQuestionIsOpen) {
     radio.faults.silentInTestMode = true;
     slow.answers = {Answer::Cancel};
     // A poll goes out and gets no answer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TestFunctionWaiting(ctx, kFnQuery); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TestFunctionWaiting(ctx.link.sendList, kFnQuery); }, 5000));
     clock.Run();       // the reply timer asks
     ctx.prompter = &ctx.defaultPrompter;
     ASSERT_GE(slow.queuedBefore, 0) << "the question was not asked";

@@ -17,6 +17,7 @@
 #include "app/document_lifecycle.h"
 #include "app/edit_history.h"
 #include "app/files_wiring.h"
+#include "app/link_wiring.h"
 #include "app/recent_files.h"
 #include "channels/channel_edit.h"
 #include "channels/ui/channel_table_window.h"
@@ -396,7 +397,7 @@ TEST_F(UndoWindows, PortListShowsTheDeviceBesideEachNumber) {
     DescribedPorts ports;
     ctx.ports = &ports;
     ctx.settings.ComPort = 9;
-    ui::FrmComSet dialog(ctx, main.get());
+    ui::FrmComSet dialog(PortDialogContextOf(ctx), main.get());
     auto* combo = dialog.findChild<QComboBox*>("Combo1");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(ui::Std(combo->itemText(0)), "COM3    /dev/ttyUSB0 \u2014 FTDI (FTDI)");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/edit_history.h"
+#include "app/link_wiring.h"
 #include "link/link_radio_commands.h"
 #include "link/link_texts.h"
 #include "link/packets.h"
@@ -103,8 +104,9 @@ struct VirtualRadioWindow : MainWindowFixture {
         systemPorts.SetOnlyAddedDevices(true);  // no real ports in a test
         ctx.timers = &timers;
         ctx.settings.ComPort = 1;
-        virtualRadio = std::make_unique<VirtualRadio>(ctx, systemLine, &systemPorts, &numbers, 0);
-        commands = std::make_unique<LinkRadioCommands>(ctx);
+        virtualRadio =
+            std::make_unique<VirtualRadio>(LinkContextOf(ctx), systemLine, &systemPorts, &numbers, 0);
+        commands = std::make_unique<LinkRadioCommands>(LinkContextOf(ctx));
         Open();
         main->SetRadioCommands(commands.get());
     }
@@ -181,7 +183,7 @@ TEST(VirtualRadio, ImageFileReplacesTheMemoryOnlyWhenItIsARadioImage) {
     AppContext ctx;
     ScriptedDevice unused;
     VirtualRadioLine system(unused);
-    VirtualRadio radio(ctx, system, nullptr, nullptr, 0);
+    VirtualRadio radio(LinkContextOf(ctx), system, nullptr, nullptr, 0);
     EXPECT_EQ(radio.Port(), 1);
     const auto before = radio.Radio().memory;
 

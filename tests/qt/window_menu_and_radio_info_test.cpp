@@ -52,7 +52,7 @@ TEST_F(MainWindowFixture, RadioInformationShowsTheModelRecordInBothLanguages) {
     m.SerialNumber.Set("20250101");
     for (int language : {kEnglish, kChinese}) {
         ctx.settings.LanguageIndex = language;
-        ui::FrmRadioInfo window(ctx);
+        ui::FrmRadioInfo window(ctx.settings, *ctx.prompter, ctx.Doc.Data.ModelInfo);
         EXPECT_EQ(window.windowTitle(), Qs(language == kEnglish ? "Radio Information" : "对讲机信息"));
         EXPECT_EQ(window.findChild<QLineEdit*>("Text1_0")->text(), "ZB3");
         EXPECT_EQ(window.findChild<QLineEdit*>("Text1_1")->text(), "24.000000 - 30.105000 MHz");

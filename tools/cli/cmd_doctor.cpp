@@ -56,7 +56,7 @@ int Probe(Session& s, const Args& args) {
            ProbeSettingsText(port, settings, language)},
           language);
     if (auto warning = HandshakingFinding(settings, ctx.settings.settingsPath, language)) Print(*warning, language);
-    RadioProbe probe(ctx);
+    RadioProbe probe(ctx.line, ctx.timers, ctx.identity);
     std::optional<ProbeResult> result;
     probe.Start(settings, [&result](const ProbeResult& r) { result = r; });
     if (!link.RunUntil([&result] { return result.has_value(); })) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/link_wiring.h"
 #include "base/text_table.h"
 #include "cli_session.h"
 #include "codeplug/calendar.h"
@@ -103,7 +104,8 @@ int RunInfo(const std::vector<std::string>& words) {
     LinkRunner link(*s, args);
     if (!link.ok()) return 2;
     static constexpr TextTable kCaption{"Embedded Message", "嵌入信息"};
-    if (!link.Run([](AppContext& ctx) { ReadRmgData(ctx, true); }, Text(s->ctx, kCaption))) return 1;
+    auto read = [](AppContext& ctx) { ReadRmgData(LinkContextOf(ctx), true); };
+    if (!link.Run(read, Text(s->ctx, kCaption))) return 1;
     PrintRecord(s->ctx);
     return 0;
 }
@@ -146,7 +148,7 @@ int RunRadioInfo(const std::vector<std::string>& words) {
     LinkRunner link(*s, args);
     if (!link.ok()) return 2;
     StoreRadioInfo(s->ctx.Doc.Data.ModelInfo, model, *band, serial, version);
-    if (!link.Run(WriteRadioInfo)) return 1;
+    if (!link.Run([](AppContext& ctx) { WriteRadioInfo(LinkContextOf(ctx)); })) return 1;
     std::cout << Say(txt::InfoWritten, {model, *band, serial, version}) << "\n";
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/files_wiring.h"
+#include "app/link_wiring.h"
 #include "cli_outputs.h"
 #include "cli_session.h"
 #include "codeplug/image_layout.h"
@@ -39,10 +40,14 @@ std::string Hex(int value, int digits) {
     return buffer;
 }
 
+// The conversations as the link runner starts them.
+void ReadRadio(AppContext& ctx) { ReadFromRadio(LinkContextOf(ctx)); }
+void WriteRadio(AppContext& ctx) { WriteToRadio(LinkContextOf(ctx)); }
+
 // The backup never decides the command's outcome.
 void KeepBackup(const AppContext& ctx) {
     std::string error;
-    if (auto files = KeepReadBackup(ctx, &error)) {
+    if (auto files = KeepReadBackup(ctx.Image, ctx.Doc, ctx.identity, &error)) {
         std::cerr << Say(txt::Backup) << ": " << files->image << "\n";
     } else {
         PrintError(Say(txt::NoBackup) + " " + error);
@@ -60,7 +65,7 @@ int RunRead(const std::vector<std::string>& words) {
     const std::string out = NewDataFileName(args.positional()[0]);
     // A name that cannot be saved is refused before the radio is read, not after.
     if (!CheckSaveFiles(*s->ctx.prompter, s->ctx.settings, out)) return 1;
-    if (!link.Run(ReadFromRadio)) return 1;
+    if (!link.Run(ReadRadio)) return 1;
     KeepBackup(s->ctx);
     return SaveFiles(DocumentFilesOf(s->ctx), out) ? 0 : 1;
 }
@@ -70,7 +75,7 @@ int Verify(Session& s, LinkRunner& link) {
     const CodeplugImage written = s.ctx.Image;
     const Codeplug document = s.ctx.Doc;
     std::cerr << Say(txt::Verifying) << "\n";
-    if (!link.Run(ReadFromRadio)) {
+    if (!link.Run(ReadRadio)) {
         PrintError(Say(txt::NotReadBack));
         return 1;
     }
@@ -106,7 +111,7 @@ int RunWrite(const std::vector<std::string>& words) {
         PrintError(Say(txt::WriteRefused));
         return 1;
     }
-    if (!link.Run(WriteToRadio)) {
+    if (!link.Run(WriteRadio)) {
         if (link.sentWriteBlocks()) PrintError(Say(txt::PartlyWritten));
         return 1;
     }

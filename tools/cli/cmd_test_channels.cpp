@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/files_wiring.h"
+#include "app/testmode_wiring.h"
 #include "cli_session.h"
 #include "command.h"
 #include "files/data_files.h"
@@ -32,7 +33,7 @@ const std::string kUsage =
 class LeaveAfterCheck : public TestModeViews {
 public:
     explicit LeaveAfterCheck(AppContext& ctx) : ctx_(ctx) {}
-    void OpenTestWindow() override { QueueTestFunction(ctx_, kFnLeave, 1); }
+    void OpenTestWindow() override { QueueTestFunction(TestModeContextOf(ctx_), kFnLeave, 1); }
 
 private:
     AppContext& ctx_;
@@ -43,7 +44,7 @@ private:
 void PrintChannels(const AppContext& ctx) {
     const auto& channels = ctx.testMode.channels;
     const auto& list = ctx.Doc.Data.OptionSettings.TestFreqList;
-    const size_t fileCount = static_cast<size_t>(DocumentTestFreqCount(ctx));
+    const size_t fileCount = static_cast<size_t>(DocumentTestFreqCount(ctx.Doc));
     std::printf("%-3s %-4s %-11s %-11s %-4s %-11s %s\n", "#", "CH", "RADIO RX", "RADIO TX", "CH", "FILE RX",
                 "FILE TX");
     for (size_t i = 0; i < std::max(channels.size(), fileCount); ++i) {
@@ -60,7 +61,7 @@ void PrintChannels(const AppContext& ctx) {
         }
         std::printf("%-3zu %-4s %-11s %-11s %-4s %-11s %s%s\n", i + 1, radioCh.c_str(), radioRx.c_str(),
                     radioTx.c_str(), fileCh.c_str(), fileRx.c_str(), fileTx.c_str(),
-                    TestChannelEntryMatches(ctx, i) ? "" : "   <>");
+                    TestChannelEntryMatches(ctx.testMode, ctx.Doc, i) ? "" : "   <>");
     }
     std::fflush(stdout);
 }
@@ -76,7 +77,7 @@ int RunTestChannels(const std::vector<std::string>& words) {
     if (!GuardedLoad(DocumentFilesOf(ctx), VersionCheckOf(ctx), args.positional()[0])) return 1;
     LeaveAfterCheck views(ctx);
     ctx.testModeViews = &views;
-    const bool left = link.Run(EnterTestMode);
+    const bool left = link.Run([](AppContext& c) { EnterTestMode(TestModeContextOf(c)); });
     ctx.testModeViews = &ctx.defaultTestModeViews;
     if (!ctx.testMode.channelsChecked) return 1;  // the radio did not get that far
     PrintChannels(ctx);

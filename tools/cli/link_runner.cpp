@@ -16,6 +16,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/link_wiring.h"
+#include "app/testmode_wiring.h"
 #include "codeplug/image_layout.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
@@ -152,7 +154,8 @@ LinkRunner::LinkRunner(Session& session, const Args& args) : session_(session) {
     ctx.linkViews = progress_.get();
     if (simulated) {
         ports_->SetOnlyAddedDevices(true);  // a port search stays on the simulated radio
-        virtualRadio_ = std::make_unique<VirtualRadio>(ctx, *line_, ports_.get(), &numbers_, 0);
+        virtualRadio_ =
+            std::make_unique<VirtualRadio>(LinkContextOf(ctx), *line_, ports_.get(), &numbers_, 0);
         std::string error;
         if (image && !virtualRadio_->LoadImage(*image, &error)) {
             PrintError(error);
@@ -212,7 +215,7 @@ bool LinkRunner::Run(void (*start)(AppContext&), const std::string& blockCaption
     };
     start(ctx);
     noteWrite();
-    auto busy = [&] { return ConversationRunning(ctx); };
+    auto busy = [&] { return ConversationRunning(ctx.link); };
     int shown = -1;
     if (showBlocks && busy()) progress_->OpenProgress(ProgressKind::Single, blockCaption);
     // A running conversation always has a timer pending, so waiting for events never hangs.
@@ -234,9 +237,9 @@ bool LinkRunner::Run(void (*start)(AppContext&), const std::string& blockCaption
         // Test mode is given up as the program gives it up: the radio is told to release the
         // transmitter and leave test mode, and the engine's timers stop.
         if (ctx.link.CommMode == kModeTestMode)
-            LeaveTestModeNow(ctx);
+            LeaveTestModeNow(TestModeContextOf(ctx));
         else
-            EndSequence(ctx, false);
+            EndSequence(LinkContextOf(ctx), false);
     }
     if (showBlocks && done && ctx.link.lastSucceeded) progress_->SetProgress(100);
     progress_->EndLine();

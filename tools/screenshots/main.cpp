@@ -27,8 +27,10 @@
 
 #include "app/channels_wiring.h"
 #include "app/context.h"
+#include "app/link_wiring.h"
 #include "app/main_commands.h"
 #include "app/startup.h"
+#include "app/testmode_wiring.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
@@ -171,7 +173,7 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
     zb::QtTimerFactory timers;
     ctx.ports = &ports;
     ctx.timers = &timers;
-    zb::LinkRadioCommands radio(ctx);
+    zb::LinkRadioCommands radio(zb::LinkContextOf(ctx));
 
     Shooter shoot(options, suffix);
     bool ok = true;
@@ -211,27 +213,38 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
     // The dialogs, each shown modeless over the main window.
     const std::vector<std::pair<QString, std::function<QWidget*()>>> dialogs = {
         {"FrmAbout", [&] { return new zb::ui::FrmAbout(ctx, main.get()); }},
-        {"FrmComSet", [&] { return new zb::ui::FrmComSet(ctx, main.get()); }},
-        {"FrmEMG", [&] { return new zb::ui::FrmEMG(ctx, main.get()); }},
+        {"FrmComSet", [&] { return new zb::ui::FrmComSet(zb::PortDialogContextOf(ctx), main.get()); }},
+        {"FrmEMG",
+         [&] { return new zb::ui::FrmEMG(ctx.settings, ctx.prompter, ctx.Rmg, ctx.link, main.get()); }},
         {"FrmModelInfo", [&] { return new zb::ui::FrmModelInfo(ctx, main.get()); }},
-        {"FrmRadioInfoSet", [&] { return new zb::ui::FrmRadioInfoSet(ctx, main.get()); }},
+        {"FrmRadioInfoSet",
+         [&] {
+             return new zb::ui::FrmRadioInfoSet(ctx.settings, ctx.prompter, ctx.Doc.Data.ModelInfo,
+                                                ctx.fixedToday, main.get());
+         }},
         {"FrmSetLanguage", [&] { return new zb::ui::FrmSetLanguage(ctx, main.get()); }},
         {"FrmProgress",
          [&] {
-             auto* progress = new zb::ui::FrmProgress(ctx, main.get());
+             auto* progress = new zb::ui::FrmProgress(ctx.settings, ctx.prompter, ctx.link, main.get());
              progress->ShowPercent(40);
              return progress;
          }},
-        {"FrmMulSet", [&] { return new zb::ui::FrmMulSet(ctx, main.get()); }},
+        {"FrmMulSet",
+         [&] {
+             return new zb::ui::FrmMulSet(ctx.settings, ctx.prompter, ctx.link, ctx.groupWrite,
+                                          main.get());
+         }},
         {"frmMProgress",
          [&] {
-             ctx.link.group.radioCount = 3;
-             auto* progress = new zb::ui::frmMProgress(ctx, main.get());
+             auto* progress = new zb::ui::frmMProgress(ctx.settings, ctx.prompter, 3, main.get());
              progress->SetRadioNumber(2);
              progress->ShowPercent(40);
              return progress;
          }},
-        {"FrmRadioInfo", [&] { return new zb::ui::FrmRadioInfo(ctx, main.get()); }},
+        {"FrmRadioInfo",
+         [&] {
+             return new zb::ui::FrmRadioInfo(ctx.settings, *ctx.prompter, ctx.Doc.Data.ModelInfo, main.get());
+         }},
         // The service windows' dialog (their child windows are drawn with the editors above).
         {"FrmPrintList",
          [&] { return new zb::ui::FrmPrintList(ctx.Doc, ctx.settings, *ctx.prompter, main.get()); }},
@@ -265,7 +278,7 @@ bool ShootLanguage(const Options& options, int language, const char* suffix) {
         for (int item = 0; item < zb::kAlignmentItemCount; ++item)
             for (int level = 0; level < zb::kLevelCount; ++level)
                 t.alignment[item][level] = static_cast<uint8_t>(60 + 20 * level + item);
-        auto* test = new zb::ui::FrmTestMode(ctx, main.get());
+        auto* test = new zb::ui::FrmTestMode(zb::TestModeContextOf(ctx), main.get());
         test->show();
         Settle();
         ok &= shoot.Save(test, "FrmTestMode");

@@ -1,6 +1,7 @@
 #include "app/ui/editor_windows.h"
 
 #include "app/channels_wiring.h"
+#include "app/context.h"
 #include "app/features_wiring.h"
 #include "app/main_commands.h"
 #include "app/ui/child_window_factory.h"
@@ -36,7 +37,9 @@ void RegisterEditorWindows(ChildWindowFactory& factory) {
     factory.Register(kKeyAssignmKey, [](AppContext& c) { return new FrmKeyAssignm(FeatureWindowContextOf(c)); });
     factory.Register(kDtmfKey, [](AppContext& c) { return new FrmDTMF(FeatureWindowContextOf(c)); });
     factory.Register(kFleetSyncKey, [](AppContext& c) { return new FrmFleetSync(FeatureWindowContextOf(c)); });
-    factory.Register(kTestFreKey, [](AppContext& c) { return new FrmTestFre(c); });
+    factory.Register(kTestFreKey, [](AppContext& c) {
+        return new FrmTestFre(c.settings, *c.prompter, c.Doc);
+    });
 }
 
 }  // namespace zb::ui

@@ -20,6 +20,7 @@
 #include "app/main_menu.h"
 #include "app/messages.h"
 #include "app/recent_files.h"
+#include "app/testmode_wiring.h"
 #include "app/ui/editor_windows.h"
 #include "app/ui/frm_main_parts.h"
 #include "app/ui/main_link_views.h"
@@ -73,7 +74,7 @@ private:
 frmMain::frmMain(AppContext& ctx, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), childViews_(std::make_unique<OpenChildViews>(*this)),
       linkViews_(std::make_unique<MainLinkViews>(*this)),
-      testModeWindows_(std::make_unique<TestModeWindows>(ctx, this)),
+      testModeWindows_(std::make_unique<TestModeWindows>(TestModeContextOf(ctx), this)),
       history_(std::make_unique<EditHistory>()) {
     setObjectName("frmMain");
     RegisterEditorWindows(children_);
@@ -164,7 +165,7 @@ void frmMain::Change_Language() {
 
 void frmMain::RefreshStatusBar() {
     modelPanel_->setText(Qs(ModelPanelText(ctx_)));
-    portPanel_->setText(Qs(PortPanelText(ctx_)));
+    portPanel_->setText(Qs(PortPanelText(ctx_.settings)));
 }
 
 bool frmMain::RadioAvailable() const { return radio_ != nullptr && radio_->Available(); }
@@ -359,7 +360,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // as a change; the program stays while a conversation runs or the user keeps the changes.
     bool mayClose = false;
     RunTrapped(*ctx_.prompter, "frmMain_Form_QueryUnload", [&] {
-        if (!ConversationRunning(ctx_) || ctx_.link.CommMode == kModeTestMode) CommitPendingEdits();
+        if (!ConversationRunning(ctx_.link) || ctx_.link.CommMode == kModeTestMode)
+            CommitPendingEdits();
         mayClose = QueryExit(ctx_);
     });
     if (!mayClose) {
@@ -368,7 +370,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     // Test mode is no conversation to wait for: once the program may close, the radio is
     // released and leaves it.
-    LeaveTestModeNow(ctx_);
+    LeaveTestModeNow(TestModeContextOf(ctx_));
     SavePlacement();
     CloseAllChildren();
     event->accept();

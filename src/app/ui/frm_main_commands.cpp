@@ -9,8 +9,10 @@
 #include "app/channels_wiring.h"
 #include "app/context.h"
 #include "app/document_lifecycle.h"
+#include "app/link_wiring.h"
 #include "app/print_texts.h"
 #include "app/system_paper.h"
+#include "app/testmode_wiring.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_model_info.h"
@@ -80,14 +82,14 @@ void frmMain::CommitPendingEdits() {
 
 void frmMain::ShowEmbeddedMessage() {
     ShowModal("frmMain_ShowEmbeddedMessage", [&] {
-        FrmEMG dialog(ctx_, this);
+        FrmEMG dialog(ctx_.settings, ctx_.prompter, ctx_.Rmg, ctx_.link, this);
         dialog.exec();
     });
 }
 
 FrmProgress* frmMain::OpenProgress(const std::string& caption) {
     CloseProgress();
-    progress_ = new FrmProgress(ctx_, this);
+    progress_ = new FrmProgress(ctx_.settings, ctx_.prompter, ctx_.link, this);
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     progress_->setWindowModality(Qt::ApplicationModal);
     // The conversation ends the window; the user cannot close it under it.
@@ -101,12 +103,13 @@ FrmProgress* frmMain::Progress() const { return progress_.data(); }
 
 frmMProgress* frmMain::OpenGroupProgress(const std::string& caption) {
     CloseProgress();
-    groupProgress_ = new frmMProgress(ctx_, this);
+    groupProgress_ = new frmMProgress(ctx_.settings, ctx_.prompter, ctx_.link.group.radioCount, this);
     groupProgress_->setAttribute(Qt::WA_DeleteOnClose);
     groupProgress_->setWindowModality(Qt::ApplicationModal);
     if (!caption.empty()) groupProgress_->setWindowTitle(Qs(caption));
     groupProgress_->onUserClose = [this] {
-        RunTrapped(*ctx_.prompter, "frmMProgress_Form_Unload", [&] { CloseGroupWindow(ctx_); });
+        RunTrapped(*ctx_.prompter, "frmMProgress_Form_Unload",
+                   [&] { CloseGroupWindow(LinkContextOf(ctx_)); });
         CloseProgress();  // in case no conversation was left to end
     };
     groupProgress_->show();
@@ -125,7 +128,7 @@ void frmMain::CloseProgress() {
 void frmMain::MWriteToRadio() {
     bool confirmed = false;
     ShowModal("frmMain_mnuMWriteToRadio", [&] {
-        FrmMulSet dialog(ctx_, this);
+        FrmMulSet dialog(ctx_.settings, ctx_.prompter, ctx_.link, ctx_.groupWrite, this);
         confirmed = dialog.exec() == QDialog::Accepted;
     });
     if (confirmed) RunTrapped(*ctx_.prompter, "frmMain_mnuMWriteToRadio", [&] { radio_->WriteToGroup(); });
@@ -232,7 +235,7 @@ void frmMain::RunCommandNow(Command command) {
         case Command::MWriteToRadio: MWriteToRadio(); break;
         case Command::TestMode:
             RunTrapped(*ctx_.prompter, "frmMain_mnuTest", [&] {
-                if (radio_->Available()) EnterTestMode(ctx_);
+                if (radio_->Available()) EnterTestMode(TestModeContextOf(ctx_));
             });
             break;
         case Command::RadioInfo:
@@ -240,14 +243,15 @@ void frmMain::RunCommandNow(Command command) {
             break;
         case Command::SetRadioInfo:
             ShowModal("frmMain_mnuSetRadioInfo", [&] {
-                FrmRadioInfoSet dialog(ctx_, this);
+                FrmRadioInfoSet dialog(ctx_.settings, ctx_.prompter, ctx_.Doc.Data.ModelInfo,
+                                       ctx_.fixedToday, this);
                 dialog.SetRadioCommands(radio_);
                 dialog.exec();
             });
             break;
         case Command::Comm:
             ShowModal("frmMain_mnuComm", [&] {
-                FrmComSet dialog(ctx_, this);
+                FrmComSet dialog(PortDialogContextOf(ctx_), this);
                 dialog.exec();
             });
             RefreshStatusBar();

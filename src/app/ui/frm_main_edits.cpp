@@ -37,7 +37,7 @@ void frmMain::NoteEdits() {
 
 void frmMain::UndoOrRedo(bool redo) {
     // The radio link reads and writes the document while it talks to the radio.
-    if (ConversationRunning(ctx_)) return;
+    if (ConversationRunning(ctx_.link)) return;
     RunTrapped(*ctx_.prompter, redo ? "frmMain_mnuRedo" : "frmMain_mnuUndo", [&] {
         // An edit still open in an editor becomes a step of its own first, so that no box
         // writes its text over the restored document afterwards.

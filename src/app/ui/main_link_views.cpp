@@ -54,7 +54,8 @@ void frmMain::MainLinkViews::ReadDecoded() {
     static constexpr TextTable kNoBackup{"No backup copy of this read could be kept.",
                                          "未能保存本次读取的备份。"};
     std::string error;
-    if (KeepReadBackup(main_.ctx_, &error)) return;
+    const AppContext& ctx = main_.ctx_;
+    if (KeepReadBackup(ctx.Image, ctx.Doc, ctx.identity, &error)) return;
     Message message;
     message.text = Text(main_.ctx_, kNoBackup);
     message.icon = Icon::Warning;

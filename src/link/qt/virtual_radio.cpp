@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/settings.h"
 #include "codeplug/image_codec.h"
 #include "codeplug/image_layout.h"
 #include "link/port_numbers.h"
@@ -15,15 +16,15 @@ constexpr const char kSerialText[] = "VIRTUAL";
 
 }  // namespace
 
-VirtualRadio::VirtualRadio(AppContext& ctx, SerialLine& systemLine, PortDirectory* systemPorts,
+VirtualRadio::VirtualRadio(const LinkContext& link, SerialLine& systemLine, PortDirectory* systemPorts,
                            PortNumbers* numbers, int replyDelayMs)
     : virtualLine_(device_, replyDelayMs),
       line_(systemLine, virtualLine_, ChoosePort(systemPorts, numbers)),
       ports_(systemPorts, line_.ExtraPort()) {
-    FillFreshMemory(ctx);
-    ctx.line = &line_;
-    ctx.ports = &ports_;
-    ctx.settings.ComPort = line_.ExtraPort();
+    FillFreshMemory(link.doc);
+    link.line = &line_;
+    link.ports = &ports_;
+    link.settings.ComPort = line_.ExtraPort();
 }
 
 VirtualRadio::~VirtualRadio() = default;
@@ -36,9 +37,9 @@ int VirtualRadio::ChoosePort(PortDirectory* systemPorts, PortNumbers* numbers) {
 
 // What a radio holds when it is new: the start-up document, no production record but a
 // serial number that tells it apart.
-void VirtualRadio::FillFreshMemory(AppContext& ctx) {
+void VirtualRadio::FillFreshMemory(const Codeplug& doc) {
     CodeplugImage fresh;
-    EncodeImage(ctx.Doc, fresh);
+    EncodeImage(doc, fresh);
     auto& memory = device_.radio.memory;
     std::copy(fresh.begin(), fresh.begin() + layout::kRmgAreaStart, memory.begin());
     std::fill(memory.begin() + layout::kRmgTextStart, memory.begin() + layout::kRmgTextEnd, uint8_t{' '});

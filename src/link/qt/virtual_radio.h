@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/context.h"
 #include "link/extra_port_line.h"
+#include "link/link_context.h"
 #include "link/qt/virtual_radio_line.h"
 #include "sim/radio_sim.h"
 
@@ -19,9 +19,9 @@ class VirtualRadio {
 public:
     // Adds the port after the system's ports (numbers: where the number is kept for the run;
     // may be null) and makes it the configured port for this run; the settings file is not
-    // changed. ctx.line and ctx.ports point at the combined line and list afterwards; the
-    // owner puts them back before this object goes.
-    VirtualRadio(AppContext& ctx, SerialLine& systemLine, PortDirectory* systemPorts,
+    // changed. The radio's memory is the encoded link.doc. link.line and link.ports point at
+    // the combined line and list afterwards; the owner puts them back before this object goes.
+    VirtualRadio(const LinkContext& link, SerialLine& systemLine, PortDirectory* systemPorts,
                  PortNumbers* numbers, int replyDelayMs);
     ~VirtualRadio();
 
@@ -41,7 +41,7 @@ private:
     };
 
     static int ChoosePort(PortDirectory* systemPorts, PortNumbers* numbers);
-    void FillFreshMemory(AppContext& ctx);
+    void FillFreshMemory(const Codeplug& doc);
 
     SimDevice device_;
     VirtualRadioLine virtualLine_;

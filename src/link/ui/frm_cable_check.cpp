@@ -7,22 +7,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/platform_paths.h"
 #include "base/timer.h"
 #include "base/trapped.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
+#include "codeplug/identity.h"
 #include "link/cable_doctor.h"
 #include "link/doctor_texts.h"
+#include "link/link_state.h"
 #include "link/port_numbers.h"
 
 namespace zb::ui {
 
 namespace dm = msg::doctor;
 
-FrmCableCheck::FrmCableCheck(AppContext& ctx, int port, QWidget* parent)
+FrmCableCheck::FrmCableCheck(const PortDialogContext& ctx, int port, QWidget* parent)
     : QDialog(parent), ctx_(ctx), text_(new QPlainTextEdit), copy_(new QPushButton), close_(new QPushButton) {
     setObjectName("FrmCableCheck");
     text_->setObjectName("Text1");
@@ -63,7 +64,7 @@ void FrmCableCheck::reject() {
 
 void FrmCableCheck::StartProbe(int port) {
     // A conversation that still waits for the radio keeps the line.
-    const bool lineBusy = ctx_.link.waitTimer && ctx_.link.waitTimer->IsActive();
+    const bool lineBusy = ctx_.state.waitTimer && ctx_.state.waitTimer->IsActive();
     if (port <= 0 || !ctx_.line || !ctx_.timers || lineBusy) return;
     const int language = ctx_.settings.LanguageIndex;
     const LineSettings settings{port, ctx_.settings.Handshaking, ctx_.settings.StopBit};
@@ -76,7 +77,7 @@ void FrmCableCheck::StartProbe(int port) {
         report_ += Qs(FormatFinding(*warning, language)) + "\n";
     text_->setPlainText(report_ + Qs(FillText(dm::Probing[language], {name})));
     close_->setEnabled(false);
-    probe_ = std::make_unique<RadioProbe>(ctx_);
+    probe_ = std::make_unique<RadioProbe>(ctx_.line, ctx_.timers, ctx_.identity);
     probe_->Start(settings, [this](const ProbeResult& result) { ProbeDone(result); });
 }
 

@@ -5,15 +5,12 @@
 #include <QDialog>
 #include <memory>
 
+#include "link/port_dialog_context.h"
 #include "link/radio_probe.h"
 #include "link/serial_line.h"
 
 class QPlainTextEdit;
 class QPushButton;
-
-namespace zb {
-struct AppContext;
-}
 
 namespace zb::ui {
 
@@ -21,7 +18,7 @@ class FrmCableCheck : public QDialog {
     Q_OBJECT
 public:
     // port 0: no port chosen, so no radio is asked.
-    FrmCableCheck(AppContext& ctx, int port, QWidget* parent = nullptr);
+    FrmCableCheck(const PortDialogContext& ctx, int port, QWidget* parent = nullptr);
     ~FrmCableCheck() override;
 
     QString ReportText() const;
@@ -35,7 +32,7 @@ private:
     void ProbeDone(const ProbeResult& result);
     void CopyReport();
 
-    AppContext& ctx_;
+    const PortDialogContext ctx_;
     QPlainTextEdit* text_;
     QPushButton* copy_;
     QPushButton* close_;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/context.h"
+#include "base/settings.h"
 #include "base/trapped.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_layout.h"
@@ -23,7 +23,7 @@ constexpr TextTable kCaption{"Communication Port", "通信端口"};
 
 }  // namespace
 
-FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent)
+FrmComSet::FrmComSet(const PortDialogContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), label_(new QLabel), combo_(new QComboBox),
       ok_(new QPushButton), cancel_(new QPushButton), checkCable_(new QPushButton),
       timer_(new QTimer(this)) {
@@ -103,7 +103,7 @@ void FrmComSet::CommandCheckCable_Click() {
 
 void FrmComSet::CommandOK_Click() {
     RunTrapped(*ctx_.prompter, "FrmComSet_CommandOK_Click", [&] {
-        ConfirmPortChoice(ctx_, choice_);
+        ConfirmPortChoice(ctx_.settings, choice_);
     });
     accept();
 }

@@ -1,26 +1,23 @@
 #pragma once
 // The communication port dialog: a list of the serial ports present (ctx.ports), refreshed
-// every second.
+// every second, and the cable check of the port shown.
 
 #include <QDialog>
 
 #include "link/port_choice.h"
+#include "link/port_dialog_context.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace zb {
-struct AppContext;
-}
-
 namespace zb::ui {
 
 class FrmComSet : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmComSet(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmComSet(const PortDialogContext& ctx, QWidget* parent = nullptr);
     void ApplyLanguage();
     // Rebuilds the list, showing PortID when it is still there.
     void ReShowComPort();
@@ -32,7 +29,7 @@ private:
     void CommandOK_Click();
     void CommandCheckCable_Click();
 
-    AppContext& ctx_;
+    const PortDialogContext ctx_;
     PortChoice choice_;
     QLabel* label_;
     QComboBox* combo_;

@@ -9,14 +9,17 @@
 #include <QTextDocument>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/messages.h"
+#include "base/settings.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
+#include "codeplug/identity.h"
+#include "codeplug/records.h"
 #include "features/local_info_rules.h"
+#include "link/link_state.h"
 
 namespace zb::ui {
 namespace {
@@ -49,8 +52,10 @@ constexpr int kFirstDealerRow = 10;
 
 }  // namespace
 
-FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), reason_(new QPlainTextEdit), dealer_(new QGroupBox),
+FrmEMG::FrmEMG(const Settings& settings, Prompter*& prompter, const RmgDataRecord& record,
+               const LinkState& state, QWidget* parent)
+    : QDialog(parent), settings_(settings), prompter_(prompter), record_(record), state_(state),
+      reason_(new QPlainTextEdit), dealer_(new QGroupBox),
       close_(new QPushButton), help_(new QPushButton) {
     setObjectName("FrmEMG");
     auto* column = new QVBoxLayout(this);
@@ -111,7 +116,7 @@ FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent)
 
 void FrmEMG::ApplyLanguage() {
     // English for language 1, Chinese otherwise.
-    const int lang = ctx_.settings.LanguageIndex == kEnglish ? kEnglish : kChinese;
+    const int lang = settings_.LanguageIndex == kEnglish ? kEnglish : kChinese;
     setWindowTitle(Qs(kCaption[lang]));
     MakeRoomForTitle(*this);
     for (std::size_t i = 0; i < rowLabels_.size(); ++i) rowLabels_[i]->setText(Qs(kRows[i].caption[lang]));
@@ -121,12 +126,12 @@ void FrmEMG::ApplyLanguage() {
 }
 
 void FrmEMG::ShowByData() {
-    RunTrapped(*ctx_.prompter, "FrmEMG_ShowByData", [&] {
+    RunTrapped(*prompter_, "FrmEMG_ShowByData", [&] {
         lists_[0]->clear();
         lists_[0]->addItem(QStringLiteral("ZB_347RX"));
         lists_[0]->setCurrentIndex(0);
-        SelectListIndex(lists_[1], ctx_.link.BandFlagB);
-        const RmgDataRecord& r = ctx_.Rmg;
+        SelectListIndex(lists_[1], state_.BandFlagB);
+        const RmgDataRecord& r = record_;
         const std::pair<int, const std::string*> fields[] = {
             {0, &r.AreaCode},    {6, &r.ManufactureCode}, {7, &r.UserCode},
             {1, &r.SerialNo},    {2, &r.ProducedDate},    {3, &r.MaintainedDate},

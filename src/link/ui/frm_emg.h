@@ -12,7 +12,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct LinkState;
+struct RmgDataRecord;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -20,13 +23,18 @@ namespace zb::ui {
 class FrmEMG : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmEMG(AppContext& ctx, QWidget* parent = nullptr);
+    // The record of the last RMG-data read and the band the radio reported in it.
+    FrmEMG(const Settings& settings, Prompter*& prompter, const RmgDataRecord& record,
+           const LinkState& state, QWidget* parent = nullptr);
     void ApplyLanguage();
     // Shows the current record again.
     void ShowByData();
 
 private:
-    AppContext& ctx_;
+    const Settings& settings_;
+    Prompter*& prompter_;
+    const RmgDataRecord& record_;
+    const LinkState& state_;
     std::vector<QLabel*> rowLabels_;  // in row order
     QComboBox* lists_[2];
     QLineEdit* boxes_[12] = {};       // Text1(0..11); Text1(4) is the reason box

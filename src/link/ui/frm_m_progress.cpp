@@ -8,15 +8,16 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/context.h"
 #include "base/trapped.h"
 #include "base/ui/ui_text.h"
 #include "link/link_texts.h"
 
 namespace zb::ui {
 
-frmMProgress::frmMProgress(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), bar1_(new QProgressBar), bar2_(new QProgressBar),
+frmMProgress::frmMProgress(const Settings& settings, Prompter*& prompter, int radioCount,
+                           QWidget* parent)
+    : QDialog(parent), settings_(settings), prompter_(prompter), bar1_(new QProgressBar),
+      bar2_(new QProgressBar),
       label1_(new QLabel), label2_(new QLabel), label3_(new QLabel), label4_(new QLabel) {
     setObjectName("frmMProgress");
     bar1_->setObjectName("ProgressBar1");
@@ -31,7 +32,7 @@ frmMProgress::frmMProgress(AppContext& ctx, QWidget* parent)
     bar1_->setRange(0, 100);
     bar1_->setValue(0);
     label2_->setText(QStringLiteral("0%"));
-    bar2_->setRange(1, std::max<int>(1, ctx_.link.group.radioCount));
+    bar2_->setRange(1, std::max<int>(1, radioCount));
     bar2_->setValue(1);
     label3_->setText(QStringLiteral("1"));
 
@@ -48,15 +49,15 @@ frmMProgress::frmMProgress(AppContext& ctx, QWidget* parent)
 }
 
 void frmMProgress::ApplyLanguage() {
-    RunTrapped(*ctx_.prompter, "ProgressChangShowByLanguageError", [&] {
-        setWindowTitle(Tr(ctx_, msg::WriteCaption));
-        label1_->setText(Tr(ctx_, msg::PercentLabel));
-        label4_->setText(Tr(ctx_, msg::RadioNumberLabel));
+    RunTrapped(*prompter_, "ProgressChangShowByLanguageError", [&] {
+        setWindowTitle(Tr(settings_, msg::WriteCaption));
+        label1_->setText(Tr(settings_, msg::PercentLabel));
+        label4_->setText(Tr(settings_, msg::RadioNumberLabel));
     });
 }
 
 void frmMProgress::ShowPercent(int percent) {
-    RunTrapped(*ctx_.prompter, "SetProgressValueError", [&] {
+    RunTrapped(*prompter_, "SetProgressValueError", [&] {
         bar1_->setValue(std::clamp(percent, 0, 100));
         label2_->setText(QStringLiteral("%1%").arg(percent));
     });

@@ -9,7 +9,8 @@ class QLabel;
 class QProgressBar;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -17,7 +18,9 @@ namespace zb::ui {
 class frmMProgress : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMProgress(AppContext& ctx, QWidget* parent = nullptr);
+    // radioCount: the radios the group write covers.
+    frmMProgress(const Settings& settings, Prompter*& prompter, int radioCount,
+                 QWidget* parent = nullptr);
     void ApplyLanguage();
     // Block bar and "N%" label together.
     void ShowPercent(int percent);
@@ -35,7 +38,8 @@ protected:
 private:
     void UserClose();
 
-    AppContext& ctx_;
+    const Settings& settings_;
+    Prompter*& prompter_;
     QProgressBar* bar1_;
     QProgressBar* bar2_;
     QLabel* label1_;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/trapped.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_layout.h"
@@ -22,8 +21,10 @@ constexpr TextTable kNotACount{"Enter the number of radios as a whole number fro
 
 }  // namespace
 
-FrmMulSet::FrmMulSet(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), text1_(new QLineEdit), label1_(new QLabel),
+FrmMulSet::FrmMulSet(const Settings& settings, Prompter*& prompter, LinkState& state,
+                     GroupWriteState& groupWrite, QWidget* parent)
+    : QDialog(parent), settings_(settings), prompter_(prompter), state_(state),
+      groupWrite_(groupWrite), text1_(new QLineEdit), label1_(new QLabel),
       command1_(new QPushButton), command2_(new QPushButton) {
     setObjectName("FrmMulSet");
     text1_->setObjectName("Text1");
@@ -51,21 +52,21 @@ FrmMulSet::FrmMulSet(AppContext& ctx, QWidget* parent)
 }
 
 void FrmMulSet::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, msg::BatchSetCaption));
+    setWindowTitle(Tr(settings_, msg::BatchSetCaption));
     MakeRoomForTitle(*this);
-    label1_->setText(Tr(ctx_, msg::RadioCountLabel));
-    command1_->setText(Tr(ctx_, msg::OkButton));
-    command2_->setText(Tr(ctx_, msg::CancelButton));
+    label1_->setText(Tr(settings_, msg::RadioCountLabel));
+    command1_->setText(Tr(settings_, msg::OkButton));
+    command2_->setText(Tr(settings_, msg::CancelButton));
 }
 
 void FrmMulSet::Command1_Click() {
-    RunTrapped(*ctx_.prompter, "FrmMulSet_Command1_Click", [&] {
-        if (ConfirmRadioCount(ctx_, Std(text1_->text()))) {
+    RunTrapped(*prompter_, "FrmMulSet_Command1_Click", [&] {
+        if (ConfirmRadioCount(state_, groupWrite_, Std(text1_->text()))) {
             accept();
             return;
         }
         // "#", "*" and A to D pass the key filter but make no count: say so and stay.
-        ctx_.prompter->Show(Text(ctx_, kNotACount), Icon::Warning);
+        prompter_->Show(Text(settings_, kNotACount), Icon::Warning);
         text1_->setFocus();
         text1_->selectAll();
     });

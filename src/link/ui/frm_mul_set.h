@@ -8,7 +8,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct GroupWriteState;
+struct LinkState;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -16,7 +19,9 @@ namespace zb::ui {
 class FrmMulSet : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmMulSet(AppContext& ctx, QWidget* parent = nullptr);
+    // OK sets the radio count of the link's next group write.
+    FrmMulSet(const Settings& settings, Prompter*& prompter, LinkState& state, GroupWriteState& groupWrite,
+              QWidget* parent = nullptr);
     void ApplyLanguage();
 
 protected:
@@ -25,7 +30,10 @@ protected:
 private:
     void Command1_Click();
 
-    AppContext& ctx_;
+    const Settings& settings_;
+    Prompter*& prompter_;
+    LinkState& state_;
+    GroupWriteState& groupWrite_;
     QLineEdit* text1_;
     QLabel* label1_;
     QPushButton* command1_;

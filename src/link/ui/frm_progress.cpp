@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "app/context.h"
 #include "base/trapped.h"
 #include "base/ui/ui_text.h"
+#include "link/link_state.h"
 
 namespace zb::ui {
 namespace {
@@ -18,8 +18,10 @@ constexpr TextTable kPercentLabel{"Completion percentage:", "完成进度:"};
 
 }  // namespace
 
-FrmProgress::FrmProgress(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), bar_(new QProgressBar), label1_(new QLabel), label2_(new QLabel) {
+FrmProgress::FrmProgress(const Settings& settings, Prompter*& prompter, const LinkState& state,
+                         QWidget* parent)
+    : QDialog(parent), settings_(settings), prompter_(prompter), state_(state), bar_(new QProgressBar),
+      label1_(new QLabel), label2_(new QLabel) {
     setObjectName("FrmProgress");
     bar_->setObjectName("ProgressBar1");
     bar_->setRange(0, 100);
@@ -35,18 +37,18 @@ FrmProgress::FrmProgress(AppContext& ctx, QWidget* parent)
     column->addWidget(bar_);
     setMinimumWidth(360);
     ApplyLanguage();
-    RunTrapped(*ctx_.prompter, "ProgressForm_LoadError", [&] { ShowPercent(0); });
+    RunTrapped(*prompter_, "ProgressForm_LoadError", [&] { ShowPercent(0); });
 }
 
 void FrmProgress::ApplyLanguage() {
-    RunTrapped(*ctx_.prompter, "ProgressChangShowByLanguageError", [&] {
-        setWindowTitle(Tr(ctx_, ctx_.link.CommMode == 2 ? kWriteCaption : kReadCaption));
-        label1_->setText(Tr(ctx_, kPercentLabel));
+    RunTrapped(*prompter_, "ProgressChangShowByLanguageError", [&] {
+        setWindowTitle(Tr(settings_, state_.CommMode == 2 ? kWriteCaption : kReadCaption));
+        label1_->setText(Tr(settings_, kPercentLabel));
     });
 }
 
 void FrmProgress::SetProgressValue(int percent) {
-    RunTrapped(*ctx_.prompter, "SetProgressValueError", [&] { bar_->setValue(std::clamp(percent, 0, 100)); });
+    RunTrapped(*prompter_, "SetProgressValueError", [&] { bar_->setValue(std::clamp(percent, 0, 100)); });
 }
 
 void FrmProgress::ShowPercent(int percent) {
@@ -60,8 +62,8 @@ void FrmProgress::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (loaded_) return;
     loaded_ = true;
-    if (onLoaded && (ctx_.link.CommMode == 1 || ctx_.link.CommMode == 2))
-        RunTrapped(*ctx_.prompter, "ProgressForm_LoadError", onLoaded);
+    if (onLoaded && (state_.CommMode == 1 || state_.CommMode == 2))
+        RunTrapped(*prompter_, "ProgressForm_LoadError", onLoaded);
 }
 
 }  // namespace zb::ui

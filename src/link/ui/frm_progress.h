@@ -9,7 +9,9 @@ class QLabel;
 class QProgressBar;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct LinkState;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -17,7 +19,9 @@ namespace zb::ui {
 class FrmProgress : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmProgress(AppContext& ctx, QWidget* parent = nullptr);
+    // The caption and whether the conversation starts follow the link's mode.
+    FrmProgress(const Settings& settings, Prompter*& prompter, const LinkState& state,
+                QWidget* parent = nullptr);
     void ApplyLanguage();
     void SetProgressValue(int percent);
     // Bar and "N%" label together.
@@ -34,7 +38,9 @@ protected:
     void reject() override {}
 
 private:
-    AppContext& ctx_;
+    const Settings& settings_;
+    Prompter*& prompter_;
+    const LinkState& state_;
     QProgressBar* bar_;
     QLabel* label1_;
     QLabel* label2_;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/radio_text_codec.h"
@@ -14,6 +13,7 @@
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
 #include "codeplug/identity.h"
+#include "codeplug/records.h"
 #include "codeplug/text_util.h"
 #include "link/radio_info.h"
 
@@ -25,8 +25,9 @@ constexpr TextTable kLabels[3] = {{"Model Type", "机型类型"}, {"Frequency", 
 
 }  // namespace
 
-FrmRadioInfo::FrmRadioInfo(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), close_(new QPushButton), help_(new QPushButton) {
+FrmRadioInfo::FrmRadioInfo(const Settings& settings, Prompter& prompter, const ModelInfoRecord& info,
+                           QWidget* parent)
+    : QDialog(parent), settings_(settings), close_(new QPushButton), help_(new QPushButton) {
     setObjectName("FrmRadioInfo");
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 3; ++i) {
@@ -47,23 +48,22 @@ FrmRadioInfo::FrmRadioInfo(AppContext& ctx, QWidget* parent)
     setMinimumWidth(320);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     ApplyLanguage();
-    ShowRecord();
+    ShowRecord(prompter, info);
 }
 
 void FrmRadioInfo::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, kCaption));
+    setWindowTitle(Tr(settings_, kCaption));
     MakeRoomForTitle(*this);
-    for (int i = 0; i < 3; ++i) labels_[i]->setText(Tr(ctx_, kLabels[i]));
-    close_->setText(Tr(ctx_, msg::CloseButton));
-    help_->setText(Tr(ctx_, msg::HelpButton));
+    for (int i = 0; i < 3; ++i) labels_[i]->setText(Tr(settings_, kLabels[i]));
+    close_->setText(Tr(settings_, msg::CloseButton));
+    help_->setText(Tr(settings_, msg::HelpButton));
 }
 
-void FrmRadioInfo::ShowRecord() {
-    RunTrapped(*ctx_.prompter, "FrmRadioInfo_ShowData", [&] {
-        const ModelInfoRecord& m = ctx_.Doc.Data.ModelInfo;
-        boxes_[0]->setText(Qs(ShownModelType(ctx_)));
-        boxes_[1]->setText(Qs(BandTextOf(m.RadioBandCode)));
-        boxes_[2]->setText(FromRadioText(CleanText(m.SerialNumber)));
+void FrmRadioInfo::ShowRecord(Prompter& prompter, const ModelInfoRecord& info) {
+    RunTrapped(prompter, "FrmRadioInfo_ShowData", [&] {
+        boxes_[0]->setText(Qs(ShownModelType(info)));
+        boxes_[1]->setText(Qs(BandTextOf(info.RadioBandCode)));
+        boxes_[2]->setText(FromRadioText(CleanText(info.SerialNumber)));
     });
 }
 

@@ -9,7 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct ModelInfoRecord;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -17,13 +19,15 @@ namespace zb::ui {
 class FrmRadioInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmRadioInfo(AppContext& ctx, QWidget* parent = nullptr);
+    // Shows the document's model record; the prompter reports a failure to show it.
+    FrmRadioInfo(const Settings& settings, Prompter& prompter, const ModelInfoRecord& info,
+                 QWidget* parent = nullptr);
     void ApplyLanguage();
 
 private:
-    void ShowRecord();
+    void ShowRecord(Prompter& prompter, const ModelInfoRecord& info);
 
-    AppContext& ctx_;
+    const Settings& settings_;
     QLabel* labels_[3];
     QLineEdit* boxes_[3];
     QPushButton* close_;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
@@ -14,6 +13,9 @@
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_text.h"
+#include "codeplug/calendar.h"
+#include "codeplug/identity.h"
+#include "codeplug/records.h"
 #include "codeplug/text_util.h"
 #include "link/radio_commands.h"
 #include "link/radio_info.h"
@@ -33,8 +35,10 @@ bool IsSevenBitChar(char32_t code) { return code != 0 && code <= 127; }
 
 }  // namespace
 
-FrmRadioInfoSet::FrmRadioInfoSet(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), read_(new QPushButton), write_(new QPushButton),
+FrmRadioInfoSet::FrmRadioInfoSet(const Settings& settings, Prompter*& prompter, ModelInfoRecord& info,
+                                 const std::optional<CalendarDate>& fixedToday, QWidget* parent)
+    : QDialog(parent), settings_(settings), prompter_(prompter), info_(info), fixedToday_(fixedToday),
+      read_(new QPushButton), write_(new QPushButton),
       timeSync_(new QPushButton), close_(new QPushButton), help_(new QPushButton) {
     setObjectName("FrmRadioInfoSet");
     auto* grid = new QGridLayout(this);
@@ -77,14 +81,14 @@ FrmRadioInfoSet::FrmRadioInfoSet(AppContext& ctx, QWidget* parent)
 }
 
 void FrmRadioInfoSet::ApplyLanguage() {
-    setWindowTitle(Tr(ctx_, kCaption));
+    setWindowTitle(Tr(settings_, kCaption));
     MakeRoomForTitle(*this);
-    for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(ctx_, kLabels[i]));
-    read_->setText(Tr(ctx_, kRead));
-    write_->setText(Tr(ctx_, kWrite));
-    timeSync_->setText(Tr(ctx_, kTimeSync));
-    close_->setText(Tr(ctx_, msg::CloseButton));
-    help_->setText(Tr(ctx_, msg::HelpButton));
+    for (int i = 0; i < 4; ++i) labels_[i]->setText(Tr(settings_, kLabels[i]));
+    read_->setText(Tr(settings_, kRead));
+    write_->setText(Tr(settings_, kWrite));
+    timeSync_->setText(Tr(settings_, kTimeSync));
+    close_->setText(Tr(settings_, msg::CloseButton));
+    help_->setText(Tr(settings_, msg::HelpButton));
 }
 
 void FrmRadioInfoSet::SetRadioCommands(RadioCommands* radio) {
@@ -96,12 +100,12 @@ void FrmRadioInfoSet::SetRadioCommands(RadioCommands* radio) {
 
 // The maker's model tables are not part of this program: the list holds the record's type.
 void FrmRadioInfoSet::ShowRecord() {
-    RunTrapped(*ctx_.prompter, "FrmRadioInfoSet_ShowData", [&] {
-        const ModelInfoRecord& m = ctx_.Doc.Data.ModelInfo;
+    RunTrapped(*prompter_, "FrmRadioInfoSet_ShowData", [&] {
+        const ModelInfoRecord& m = info_;
         {
             const QSignalBlocker quiet(lists_[0]);
             lists_[0]->clear();
-            const QString type = Qs(ShownModelType(ctx_));
+            const QString type = Qs(ShownModelType(m));
             if (!type.isEmpty()) lists_[0]->addItem(type);
             lists_[0]->setCurrentIndex(lists_[0]->count() > 0 ? 0 : -1);
         }
@@ -122,20 +126,20 @@ void FrmRadioInfoSet::FillBandList() {
 }
 
 void FrmRadioInfoSet::CommandTimeSync_Click() {
-    boxes_[0]->setText(Qs(TimeSyncText(Today(ctx_.fixedToday))));
+    boxes_[0]->setText(Qs(TimeSyncText(Today(fixedToday_))));
 }
 
 void FrmRadioInfoSet::CommandWrite_Click() {
-    RunTrapped(*ctx_.prompter, "FrmRadioInfoSet_CommandWrite_Click", [&] {
+    RunTrapped(*prompter_, "FrmRadioInfoSet_CommandWrite_Click", [&] {
         boxes_[1]->setText(Qs(NormalizeVersionText(Std(boxes_[1]->text()))));
-        StoreRadioInfo(ctx_.Doc.Data.ModelInfo, Std(lists_[0]->currentText()), Std(lists_[1]->currentText()),
+        StoreRadioInfo(info_, Std(lists_[0]->currentText()), Std(lists_[1]->currentText()),
                        ToRadioText(boxes_[0]->text()), ToRadioText(boxes_[1]->text()));
         if (radio_ != nullptr && radio_->Available()) radio_->WriteRadioInfo();
     });
 }
 
 void FrmRadioInfoSet::CommandRead_Click() {
-    RunTrapped(*ctx_.prompter, "FrmRadioInfoSet_CommandRead_Click", [&] {
+    RunTrapped(*prompter_, "FrmRadioInfoSet_CommandRead_Click", [&] {
         if (radio_ != nullptr && radio_->Available()) radio_->ReadRmgData(false);
     });
 }

@@ -3,6 +3,9 @@
 // to the radio.
 
 #include <QDialog>
+#include <optional>
+
+#include "codeplug/calendar.h"
 
 class QComboBox;
 class QLabel;
@@ -10,8 +13,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace zb {
-struct AppContext;
+class Prompter;
 class RadioCommands;
+struct ModelInfoRecord;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -19,7 +24,9 @@ namespace zb::ui {
 class FrmRadioInfoSet : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmRadioInfoSet(AppContext& ctx, QWidget* parent = nullptr);
+    // Edits the document's model record; Time Sync stamps `fixedToday` when set, else today.
+    FrmRadioInfoSet(const Settings& settings, Prompter*& prompter, ModelInfoRecord& info,
+                    const std::optional<CalendarDate>& fixedToday, QWidget* parent = nullptr);
     void ApplyLanguage();
     // Read and Write need the radio link; without it they are disabled.
     void SetRadioCommands(RadioCommands* radio);
@@ -31,7 +38,10 @@ private:
     void CommandWrite_Click();
     void CommandRead_Click();
 
-    AppContext& ctx_;
+    const Settings& settings_;
+    Prompter*& prompter_;
+    ModelInfoRecord& info_;
+    const std::optional<CalendarDate>& fixedToday_;
     RadioCommands* radio_ = nullptr;
     QLabel* labels_[4];
     QComboBox* lists_[2];

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/context.h"
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
+#include "codeplug/records.h"
 #include "codeplug/text_util.h"
 
 namespace zb::ui {
@@ -23,25 +23,27 @@ constexpr TextTable kHeadings[] = {
 
 }  // namespace
 
-FrmTestFre::FrmTestFre(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmTestFre::FrmTestFre(const Settings& settings, Prompter& prompter, const Codeplug& doc,
+                       QWidget* parent)
+    : QWidget(parent) {
     setObjectName("FrmTestFre");
-    setWindowTitle(Tr(ctx_, kCaption));
+    setWindowTitle(Tr(settings, kCaption));
     QStringList headings;
-    for (const TextTable& h : kHeadings) headings << Tr(ctx_, h);
+    for (const TextTable& h : kHeadings) headings << Tr(settings, h);
     grid_ = MakeReadOnlyGrid(headings, this);
     grid_->setMinimumWidth(420);
 
-    const auto [close, help] = MakeCloseHelpButtons(ctx_.settings, this);
+    const auto [close, help] = MakeCloseHelpButtons(settings, this);
     connect(close, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
     layout->addLayout(RightButtonRow({close, help}));
 
-    RunTrapped(*ctx_.prompter, "FrmTestFre_Form_Load", [&] { ShowData(); });
+    RunTrapped(prompter, "FrmTestFre_Form_Load", [&] { ShowData(doc); });
 }
 
-void FrmTestFre::ShowData() {
-    const OptionSettingsRecord& s = ctx_.Doc.Data.OptionSettings;
+void FrmTestFre::ShowData(const Codeplug& doc) {
+    const OptionSettingsRecord& s = doc.Data.OptionSettings;
     const int used = std::clamp<int>(s.TestFreqCount, 0, static_cast<int>(s.TestFreqList.size()));
     grid_->setRowCount(used);
     for (int i = 0; i < used; ++i) {

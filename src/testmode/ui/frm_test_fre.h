@@ -9,7 +9,9 @@
 class QTableWidget;
 
 namespace zb {
-struct AppContext;
+class Prompter;
+struct Codeplug;
+struct Settings;
 }
 
 namespace zb::ui {
@@ -17,14 +19,15 @@ namespace zb::ui {
 class FrmTestFre : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmTestFre(AppContext& ctx, QWidget* parent = nullptr);
+    // Shows the document's test frequencies; the prompter reports a failure to show them.
+    FrmTestFre(const Settings& settings, Prompter& prompter, const Codeplug& doc,
+               QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return grid_; }
 
 private:
-    void ShowData();
+    void ShowData(const Codeplug& doc);
 
-    AppContext& ctx_;
     QTableWidget* grid_ = nullptr;
 };
 

@@ -11,9 +11,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/ui/keep_on_screen.h"
 #include "base/ui/ui_text.h"
+#include "link/link_state.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"
@@ -48,12 +48,13 @@ void PaintTransmitter(QLabel* label, bool on) {
     label->setText(on ? "TX" : "RX");
 }
 
-FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
+FrmTestMode::FrmTestMode(const TestModeContext& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName("FrmTestMode");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Tr(ctx_, tm::TestCaption));
+    setWindowTitle(Tr(ctx_.link.settings, tm::TestCaption));
 
-    auto* channelFrame = new QGroupBox(Tr(ctx_, tm::ChannelFrame), this);
+    auto* channelFrame = new QGroupBox(Tr(ctx_.link.settings, tm::ChannelFrame), this);
     channelFrame->setObjectName("Frame1_0");
     channels_ = new QComboBox(channelFrame);
     channels_->setObjectName("Combo1_0");
@@ -62,34 +63,34 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
     tx_ = new QLabel(channelFrame);
     tx_->setObjectName("LabelTx");
     auto* cg = new QGridLayout(channelFrame);
-    cg->addWidget(new QLabel(Tr(ctx_, tm::ChannelLabel), channelFrame), 0, 0);
+    cg->addWidget(new QLabel(Tr(ctx_.link.settings, tm::ChannelLabel), channelFrame), 0, 0);
     cg->addWidget(channels_, 0, 1);
-    cg->addWidget(new QLabel(Tr(ctx_, tm::RxLabel), channelFrame), 1, 0);
+    cg->addWidget(new QLabel(Tr(ctx_.link.settings, tm::RxLabel), channelFrame), 1, 0);
     cg->addWidget(rx_, 1, 1);
-    cg->addWidget(new QLabel(Tr(ctx_, tm::TxLabel), channelFrame), 2, 0);
+    cg->addWidget(new QLabel(Tr(ctx_.link.settings, tm::TxLabel), channelFrame), 2, 0);
     cg->addWidget(tx_, 2, 1);
 
-    auto* signallingFrame = new QGroupBox(Tr(ctx_, tm::SignallingFrame), this);
+    auto* signallingFrame = new QGroupBox(Tr(ctx_.link.settings, tm::SignallingFrame), this);
     signallingFrame->setObjectName("Frame1_1");
     signalling_ = new QComboBox(signallingFrame);
     signalling_->setObjectName("Combo1_1");
     auto* sg = new QGridLayout(signallingFrame);
-    sg->addWidget(new QLabel(Tr(ctx_, tm::SignallingLabel), signallingFrame), 0, 0);
+    sg->addWidget(new QLabel(Tr(ctx_.link.settings, tm::SignallingLabel), signallingFrame), 0, 0);
     sg->addWidget(signalling_, 0, 1);
 
     items_ = new QListWidget(this);
     items_->setObjectName("List1");
     items_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const TextTable& item : tm::Items) items_->addItem(Tr(ctx_, item));
+    for (const TextTable& item : tm::Items) items_->addItem(Tr(ctx_.link.settings, item));
     items_->setMinimumHeight(items_->sizeHintForRow(0) * items_->count() + 2 * items_->frameWidth());
 
-    auto* wide = Button(this, "CommandWide", Tr(ctx_, tm::WideButton));
-    auto* narrow = Button(this, "CommandNarrow", Tr(ctx_, tm::NarrowButton));
-    tune_ = Button(this, "CommandTune", Tr(ctx_, tm::TuneButton));
-    ptt_ = Button(this, "CommandPTT", Tr(ctx_, tm::PttButton));
+    auto* wide = Button(this, "CommandWide", Tr(ctx_.link.settings, tm::WideButton));
+    auto* narrow = Button(this, "CommandNarrow", Tr(ctx_.link.settings, tm::NarrowButton));
+    tune_ = Button(this, "CommandTune", Tr(ctx_.link.settings, tm::TuneButton));
+    ptt_ = Button(this, "CommandPTT", Tr(ctx_.link.settings, tm::PttButton));
     ptt_->setCheckable(true);
-    auto* print = Button(this, "CommandPrint", Tr(ctx_, tm::PrintButton));
-    auto* close = Button(this, "CommandClose", Tr(ctx_, tm::CloseButton));
+    auto* print = Button(this, "CommandPrint", Tr(ctx_.link.settings, tm::PrintButton));
+    auto* close = Button(this, "CommandClose", Tr(ctx_.link.settings, tm::CloseButton));
     bandwidth_ = Indicator(this, "PictureBand");
     transmitter_ = Indicator(this, "PicturePTT");
 
@@ -110,7 +111,7 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
     layout->addLayout(buttons);
 
     // Opening: the radio's test channels, signalling 1 to 9, channel 1 and signalling 1.
-    auto& t = ctx_.testMode;
+    auto& t = ctx_.state;
     for (const TestChannel& c : t.channels) channels_->addItem(QString::number(c.number), c.number);
     for (int s = 1; s <= kSignallingCount; ++s) signalling_->addItem(QString::number(s), s);
     t.selectedChannel = channels_->count() > 0 ? channels_->itemData(0).toInt() : 1;
@@ -122,39 +123,40 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
     ShowTransmitter();
 
     connect(channels_, &QComboBox::activated, this, [this](int index) {
-        ctx_.testMode.selectedChannel = channels_->itemData(index).toInt();
+        ctx_.state.selectedChannel = channels_->itemData(index).toInt();
         ShowChannel();
-        QueueTestFunction(ctx_, kFnTestChannel, ctx_.testMode.selectedChannel);
+        QueueTestFunction(ctx_, kFnTestChannel, ctx_.state.selectedChannel);
         ShowTransmitter();
     });
     connect(signalling_, &QComboBox::activated, this, [this](int index) {
-        ctx_.testMode.selectedSignalling = signalling_->itemData(index).toInt();
-        QueueTestFunction(ctx_, kFnSignalling, ctx_.testMode.selectedSignalling);
+        ctx_.state.selectedSignalling = signalling_->itemData(index).toInt();
+        QueueTestFunction(ctx_, kFnSignalling, ctx_.state.selectedSignalling);
     });
     connect(items_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         items_->setCurrentItem(item);
-        ctx_.testMode.selectedItem = items_->row(item) + 1;
+        ctx_.state.selectedItem = items_->row(item) + 1;
         tune_->setEnabled(true);
     });
     connect(items_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
-        ctx_.testMode.selectedItem = row + 1;
+        ctx_.state.selectedItem = row + 1;
         tune_->setEnabled(true);
     });
     connect(wide, &QPushButton::clicked, this, [this] {
-        ctx_.testMode.wide = true;
+        ctx_.state.wide = true;
         ShowBandwidth();
         TestModeUnSetPTT();
         QueueTestFunction(ctx_, kFnWide);
     });
     connect(narrow, &QPushButton::clicked, this, [this] {
-        ctx_.testMode.wide = false;
+        ctx_.state.wide = false;
         ShowBandwidth();
         QueueTestFunction(ctx_, kFnNarrow);
     });
     connect(ptt_, &QPushButton::clicked, this, [this] {
-        auto& t = ctx_.testMode;
-        if (t.pttOff && !TransmitterMayKey(ctx_)) {  // no test channel confirmed: never key
+        auto& t = ctx_.state;
+        // No test channel confirmed: never key.
+        if (t.pttOff && !TransmitterMayKey(ctx_.state, ctx_.link.state.sendList)) {
             ShowTransmitter();
             return;
         }
@@ -169,7 +171,7 @@ FrmTestMode::FrmTestMode(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
         // new item's window opens, the old item's release would reach the radio after the new
         // item's select and leave neither selected.
         if (para_) para_->close();
-        QueueTestFunction(ctx_, kFnTune, ctx_.testMode.selectedItem);
+        QueueTestFunction(ctx_, kFnTune, ctx_.state.selectedItem);
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -179,7 +181,7 @@ FrmTestMode::~FrmTestMode() = default;
 FrmTestModePara* FrmTestMode::ItemWindow() const { return para_.data(); }
 
 void FrmTestMode::ShowChannel() {
-    const auto& t = ctx_.testMode;
+    const auto& t = ctx_.state;
     for (const TestChannel& c : t.channels) {
         if (c.number != t.selectedChannel) continue;
         rx_->setText(Qs(TestFreqText(c.rx)));
@@ -191,19 +193,20 @@ void FrmTestMode::ShowChannel() {
 }
 
 void FrmTestMode::ShowBandwidth() {
-    const TextTable& text = ctx_.testMode.wide ? tm::WideButton : tm::NarrowButton;
-    bandwidth_->setText(Tr(ctx_, text).remove('&').remove(QRegularExpression("\\(.*\\)")));
+    const TextTable& text = ctx_.state.wide ? tm::WideButton : tm::NarrowButton;
+    bandwidth_->setText(
+        Tr(ctx_.link.settings, text).remove('&').remove(QRegularExpression("\\(.*\\)")));
 }
 
 void FrmTestMode::ShowTransmitter() {
-    const bool on = !ctx_.testMode.pttOff;
-    ptt_->setEnabled(on || TransmitterMayKey(ctx_));
+    const bool on = !ctx_.state.pttOff;
+    ptt_->setEnabled(on || TransmitterMayKey(ctx_.state, ctx_.link.state.sendList));
     ptt_->setChecked(on);
     PaintTransmitter(transmitter_, on);
 }
 
 void FrmTestMode::TestModeUnSetPTT() {
-    auto& t = ctx_.testMode;
+    auto& t = ctx_.state;
     if (t.pttOff) return;
     t.pttOff = true;
     ShowTransmitter();
@@ -212,7 +215,7 @@ void FrmTestMode::TestModeUnSetPTT() {
 
 void FrmTestMode::OpenItemWindow() {
     if (para_) para_->close();
-    const int item = ctx_.testMode.selectedItem;
+    const int item = ctx_.state.selectedItem;
     if (item < 1 || item > kAlignmentItemCount) return;
     para_ = new FrmTestModePara(ctx_, item, this);
     ShowCentredOver(*para_, this);
@@ -222,7 +225,7 @@ void FrmTestMode::closeEvent(QCloseEvent* event) {
     // The item window goes first, so its transmitter is released and its item left.
     if (para_) para_->close();
     TestModeUnSetPTT();
-    QueueTestFunction(ctx_, kFnLeave, ctx_.testMode.selectedSignalling);
+    QueueTestFunction(ctx_, kFnLeave, ctx_.state.selectedSignalling);
     event->accept();
 }
 

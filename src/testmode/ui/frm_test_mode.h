@@ -5,16 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "testmode/testmode_context.h"
 #include "testmode/testmode_state.h"
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-
-namespace zb {
-struct AppContext;
-}
 
 namespace zb::ui {
 
@@ -26,7 +23,7 @@ void PaintTransmitter(QLabel* label, bool on);
 class FrmTestMode : public QWidget {
     Q_OBJECT
 public:
-    FrmTestMode(AppContext& ctx, QWidget* parent);
+    FrmTestMode(const TestModeContext& ctx, QWidget* parent);
     ~FrmTestMode() override;
 
     // Releases the transmitter when it is on.
@@ -43,7 +40,7 @@ private:
     void ShowBandwidth();
     void ShowTransmitter();
 
-    AppContext& ctx_;
+    const TestModeContext ctx_;
     QComboBox* channels_;
     QComboBox* signalling_;
     QLabel* rx_;
@@ -59,7 +56,7 @@ private:
 // The test mode's windows for the engine: opens, refreshes and closes them.
 class TestModeWindows : public TestModeViews {
 public:
-    TestModeWindows(AppContext& ctx, QWidget* parent) : ctx_(ctx), parent_(parent) {}
+    TestModeWindows(const TestModeContext& ctx, QWidget* parent) : ctx_(ctx), parent_(parent) {}
     ~TestModeWindows() override;
     void OpenTestWindow() override;
     void OpenItemWindow() override;
@@ -68,7 +65,7 @@ public:
     FrmTestMode* TestWindow() const { return window_; }
 
 private:
-    AppContext& ctx_;
+    const TestModeContext ctx_;
     QWidget* parent_;
     QPointer<FrmTestMode> window_;
 };

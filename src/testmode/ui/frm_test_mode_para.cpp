@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_text.h"
+#include "link/link_state.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"
@@ -62,7 +62,7 @@ QProgressBar* Bar(QWidget* parent, const QString& name) {
 // 11). Each tab holds one slider with its number box and bar, index = level, showing that
 // level's value: first the alignment value read when tuning started, then what the radio
 // reports. Items 12 to 15 show a frame with one bar and one read-only box instead.
-FrmTestModePara::FrmTestModePara(AppContext& ctx, int item, QWidget* parent)
+FrmTestModePara::FrmTestModePara(const TestModeContext& ctx, int item, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx), item_(item) {
     setObjectName("FrmTestModePara");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,14 +78,14 @@ FrmTestModePara::FrmTestModePara(AppContext& ctx, int item, QWidget* parent)
     transmitter_->setMinimumSize(40, 20);
     transmitter_->setAlignment(Qt::AlignCenter);
 
-    auto* start = new QPushButton(Tr(ctx_, tm::StartButton), this);
+    auto* start = new QPushButton(Tr(ctx_.link.settings, tm::StartButton), this);
     start->setObjectName("Command1");
-    ptt_ = new QPushButton(Tr(ctx_, tm::PttButton), this);
+    ptt_ = new QPushButton(Tr(ctx_.link.settings, tm::PttButton), this);
     ptt_->setObjectName("Command2");
     ptt_->setCheckable(true);
-    auto* ok = new QPushButton(Tr(ctx_, tm::OkButton), this);
+    auto* ok = new QPushButton(Tr(ctx_.link.settings, tm::OkButton), this);
     ok->setObjectName("Command3");
-    auto* cancel = new QPushButton(Tr(ctx_, tm::CancelButton), this);
+    auto* cancel = new QPushButton(Tr(ctx_.link.settings, tm::CancelButton), this);
     cancel->setObjectName("Command4");
     for (QPushButton* b : {start, ptt_, ok, cancel}) b->setAutoDefault(false);
 
@@ -113,7 +113,8 @@ FrmTestModePara::FrmTestModePara(AppContext& ctx, int item, QWidget* parent)
     connect(getPara_, &QTimer::timeout, this, [this] {
         // A poll is queued only when the last one has been answered, and none while the user
         // is asked about a radio that does not answer: the list never fills with polls.
-        if (ctx_.link.awaitingUser || TestFunctionWaiting(ctx_, kFnQuery)) return;
+        const LinkState& link = ctx_.link.state;
+        if (link.awaitingUser || TestFunctionWaiting(link.sendList, kFnQuery)) return;
         QueueTestFunction(ctx_, kFnQuery, ItemCode(item_, CurrentLevel()));
     });
     connect(start, &QPushButton::clicked, this, [this] { TogglePolling(); });
@@ -124,8 +125,8 @@ FrmTestModePara::FrmTestModePara(AppContext& ctx, int item, QWidget* parent)
 
     ShowFrame();
     PaintTransmitter(transmitter_, false);
-    ptt_->setEnabled(TransmitterMayKey(ctx_));
-    const auto& values = ctx_.testMode.alignment[item_ - 1];
+    ptt_->setEnabled(TransmitterMayKey(ctx_.state, ctx_.link.state.sendList));
+    const auto& values = ctx_.state.alignment[item_ - 1];
     for (int level : tabLevels_.empty() ? std::vector<int>{0} : tabLevels_) ShowValue(level, values[level]);
 }
 
@@ -145,7 +146,7 @@ void FrmTestModePara::BuildLevels() {
         grid->addWidget(c.slider, 0, 0);
         grid->addWidget(c.text, 0, 1);
         grid->addWidget(c.bar, 1, 0, 1, 2);
-        tabs_->addTab(page, Tr(ctx_, tm::Levels[level]));
+        tabs_->addTab(page, Tr(ctx_.link.settings, tm::Levels[level]));
 
         // A drag sends its value once, when the slider is let go; keys and clicks at once.
         connect(c.slider, &QSlider::valueChanged, this, [this, level](int value) {
@@ -162,7 +163,7 @@ void FrmTestModePara::BuildLevels() {
     }
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
         const int level = CurrentLevel();
-        QueueTestFunction(ctx_, kFnLevel, ItemCode(item_, level), ValueLength(item_, ctx_.testMode.wide));
+        QueueTestFunction(ctx_, kFnLevel, ItemCode(item_, level), ValueLength(item_, ctx_.state.wide));
     });
 }
 
@@ -184,11 +185,11 @@ int FrmTestModePara::CurrentLevel() const {
 }
 
 void FrmTestModePara::ShowFrame() {
-    setWindowTitle(Tr(ctx_, tm::Items.at(static_cast<size_t>(item_ - 1))));
+    setWindowTitle(Tr(ctx_.link.settings, tm::Items.at(static_cast<size_t>(item_ - 1))));
     MakeRoomForTitle(*this);
-    const int s = ctx_.testMode.selectedSignalling;
+    const int s = ctx_.state.selectedSignalling;
     signalling_->setText(s >= 1 && s <= static_cast<int>(tm::SignallingTexts.size())
-                             ? Tr(ctx_, tm::SignallingTexts[static_cast<size_t>(s - 1)])
+                             ? Tr(ctx_.link.settings, tm::SignallingTexts[static_cast<size_t>(s - 1)])
                              : QString());
     if (auto* frame = findChild<QGroupBox*>("Frame1")) frame->setTitle(windowTitle());
 }
@@ -204,7 +205,7 @@ void FrmTestModePara::ShowValue(int level, int value) {
 }
 
 void FrmTestModePara::ShowData() {
-    const auto& t = ctx_.testMode;
+    const auto& t = ctx_.state;
     const int level = CurrentLevel();
     // 6 bytes carry every level, 4 bytes Low, Center and High (values 2, 4, 6), 1 byte the
     // level asked for.
@@ -230,7 +231,8 @@ void FrmTestModePara::TogglePolling() {
 }
 
 void FrmTestModePara::TogglePtt() {
-    if (pttOff_ && !TransmitterMayKey(ctx_)) {  // no test channel confirmed: never key
+    // No test channel confirmed: never key.
+    if (pttOff_ && !TransmitterMayKey(ctx_.state, ctx_.link.state.sendList)) {
         ptt_->setChecked(false);
         return;
     }

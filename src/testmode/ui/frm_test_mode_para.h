@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "testmode/testmode_context.h"
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -14,16 +16,12 @@ class QSlider;
 class QTabWidget;
 class QTimer;
 
-namespace zb {
-struct AppContext;
-}
-
 namespace zb::ui {
 
 class FrmTestModePara : public QWidget {
     Q_OBJECT
 public:
-    FrmTestModePara(AppContext& ctx, int item, QWidget* parent);
+    FrmTestModePara(const TestModeContext& ctx, int item, QWidget* parent);
 
     // Shows the caption of the item (ShowFrame) and the values received (ShowData).
     void ShowFrame();
@@ -48,7 +46,7 @@ private:
     void TogglePolling();
     void TogglePtt();
 
-    AppContext& ctx_;
+    const TestModeContext ctx_;
     const int item_;
     bool pttOff_ = true;  // the window's transmitter is off
     bool closing_ = false;
