@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/link_wiring.h"
+#include "base/qt/qt_timer.h"
 #include "link/link_engine.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/qt_serial_line.h"
-#include "link/qt/qt_timer.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "app/context.h"
 #include "app/edit_history.h"
 #include "app/files_wiring.h"
-#include "files/templates.h"
 #include "app/ui/frm_main.h"
 #include "channels/channel_edit.h"
 #include "channels/freq_rules.h"
+#include "files/templates.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-# Checks that the toolkit-free code of src/ keeps its layers:
+# Checks that the code of src/ keeps its layers:
 #   base -> codeplug -> {channels, features, files, link, sim, testmode} -> app
 # A file may include its own folder and the folders below it. Among the subsystems an include
-# from one to another is allowed, but never both ways. A subsystem may include app/context.h
-# (the composition root) and nothing else of app/. Qt adapters (qt/) and windows (ui/) are not
-# checked here: they build on the toolkit-free code of their own and lower folders.
+# from one to another is allowed, but never both ways. Nothing below app/ includes anything of
+# app/ or names AppContext, the program's composition root: a subsystem declares what it works
+# with, and app/ fills it. Qt adapters (qt/) and windows (ui/) are held to the same rules, and
+# toolkit-free code includes neither.
 #
 #   cmake -DSRC=<source folder>/src -P cmake/layering_check.cmake
 # Exits with an error and lists every offending include.
@@ -36,13 +37,23 @@ endif()
 set(problems "")
 set(edges "")
 foreach(f IN LISTS files)
-  if(f MATCHES "^[^/]+/(.*/)?(qt|ui)/" OR NOT f MATCHES "/")
-    continue()  # adapters, windows and main.cpp
+  if(NOT f MATCHES "/")
+    continue()  # main.cpp
+  endif()
+  set(toolkit_free TRUE)
+  if(f MATCHES "^[^/]+/(.*/)?(qt|ui)/")
+    set(toolkit_free FALSE)  # adapters and windows
   endif()
   string(REGEX MATCH "^[^/]+" from "${f}")
   if(NOT DEFINED rank_${from})
     list(APPEND problems "${f}: folder '${from}' has no place in the layers")
     continue()
+  endif()
+  if(rank_${from} LESS rank_app)
+    file(STRINGS ${SRC}/${f} named REGEX "(^|[^A-Za-z0-9_])AppContext([^A-Za-z0-9_]|$)")
+    if(named)
+      list(APPEND problems "${f}: names AppContext, which only app/ may use")
+    endif()
   endif()
   file(STRINGS ${SRC}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
@@ -58,12 +69,8 @@ foreach(f IN LISTS files)
       list(APPEND problems "${f}: includes \"${inc}\" from outside the layers")
       continue()
     endif()
-    if(inc MATCHES "^[^/]+/(.*/)?(qt|ui)/")
+    if(toolkit_free AND inc MATCHES "^[^/]+/(.*/)?(qt|ui)/")
       list(APPEND problems "${f}: toolkit-free code includes \"${inc}\"")
-    elseif(to STREQUAL "app" AND rank_${from} EQUAL 2)
-      if(NOT inc STREQUAL "app/context.h")
-        list(APPEND problems "${f}: includes \"${inc}\" (only app/context.h is open to subsystems)")
-      endif()
     elseif(rank_${to} GREATER rank_${from})
       list(APPEND problems "${f}: includes \"${inc}\" from a folder above its own")
     elseif(rank_${to} EQUAL rank_${from})

@@ -14,12 +14,12 @@
 #include "app/ui/frm_splash.h"
 #include "app/ui/gui_prompter.h"
 #include "base/platform_paths.h"
+#include "base/qt/qt_timer.h"
 #include "base/trapped.h"
 #include "link/link_radio_commands.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/system_serial_line.h"
-#include "link/qt/qt_timer.h"
 #include "link/qt/virtual_radio.h"
 
 namespace {

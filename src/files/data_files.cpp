@@ -9,8 +9,8 @@
 #include "codeplug/identity.h"
 #include "codeplug/text_util.h"
 #include "files/data_file_format.h"
-#include "files/file_texts.h"
 #include "files/data_file_texts.h"
+#include "files/file_texts.h"
 #include "files/version_table.h"
 
 namespace zb {

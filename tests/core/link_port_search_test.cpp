@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_util.h"
 #include "codeplug/image_codec.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/packets.h"
 #include "link_fixture.h"
-#include "base/file_util.h"
 #include "support/temp_dir.h"
 
 namespace zb {

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "base/text_table.h"
+#include "channels/channel_edit.h"
 #include "codeplug/identity.h"
 #include "codeplug/records.h"
-#include "channels/channel_edit.h"
 #include "core/recording_channel_views.h"
 #include "features/roger_beep_edit.h"
 #include "features/roger_beep_rules.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "base/messages.h"
-#include "link/link_texts.h"
 #include "link/link_engine.h"
+#include "link/link_texts.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"
 #include "testmode/testmode_texts.h"

@@ -11,13 +11,13 @@
 #include <QTimer>
 
 #include "base/prompter.h"
+#include "base/qt/qt_timer.h"
 #include "base/settings.h"
 #include "codeplug/identity.h"
 #include "link/link_state.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/qt_serial_line.h"
-#include "link/qt/qt_timer.h"
 #include "link/ui/frm_cable_check.h"
 #include "link/ui/frm_com_set.h"
 #include "support/pty_radio.h"

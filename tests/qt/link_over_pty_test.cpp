@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "app/link_wiring.h"
+#include "base/qt/qt_timer.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/qt_serial_line.h"
-#include "link/qt/qt_timer.h"
 #include "sim/radio_sim.h"
 #include "support/pty_radio.h"
 

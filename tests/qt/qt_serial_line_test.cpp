@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "base/qt/qt_timer.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/qt_serial_line.h"
-#include "link/qt/qt_timer.h"
 #include "support/pty_pair.h"
 
 using namespace zb;

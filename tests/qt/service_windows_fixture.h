@@ -11,7 +11,6 @@
 #include <QTest>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,15 +37,10 @@ struct ServiceWindowFixture : ::testing::Test {
         StartupInit(DocumentDefaultsOf(ctx));
     }
 
-    // A window of this document: a feature window on its part of the context, any other on
-    // the whole context.
+    // A feature window of this document.
     template <class W>
     W* Make() {
-        if constexpr (std::is_constructible_v<W, const FeatureWindowContext&>) {
-            return new W(FeatureWindowContextOf(ctx));
-        } else {
-            return new W(ctx);
-        }
+        return new W(FeatureWindowContextOf(ctx));
     }
 
     // The window made from the arguments given, or as Make<W> makes it without any.

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "link/link_texts.h"
 #include "core/testmode_fixture.h"
+#include "link/link_texts.h"
 #include "main_window_radio_fixture.h"
 #include "testmode/testmode_engine.h"
 #include "testmode/testmode_tables.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "base/platform_paths.h"
+#include "base/qt/qt_timer.h"
 #include "cli_session.h"
 #include "link/port_numbers.h"
 #include "link/qt/qt_port_directory.h"
 #include "link/qt/system_serial_line.h"
-#include "link/qt/qt_timer.h"
 #include "link/qt/virtual_radio.h"
 
 namespace zb::cli {

@@ -20,16 +20,16 @@
 
 #include "base/messages.h"
 #include "base/trapped.h"
-#include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
 #include "channels/channel_edit.h"
 #include "channels/channel_table_texts.h"
 #include "channels/freq_rules.h"
+#include "codeplug/roger_beep_sequences.h"
 #include "codeplug/text_util.h"
 #include "codeplug/tone_tables.h"
-#include "features/roger_beep_rules.h"
+#include "codeplug/ui/radio_text_codec.h"
 
 namespace zb {
 namespace {

@@ -9,10 +9,10 @@
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/child_window.h"
-#include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
+#include "codeplug/ui/radio_text_codec.h"
 #include "features/local_info_rules.h"
 
 namespace zb::ui {

@@ -14,6 +14,7 @@
 
 #include "base/file_util.h"
 #include "base/messages.h"
+#include "base/qt/qt_timer.h"
 #include "base/ui/ui_text.h"
 #include "features/qt/system_tone_output.h"
 #include "features/roger_beep_edit.h"
@@ -21,7 +22,6 @@
 #include "features/ui/roger_beep_window.h"
 #include "features/ui/tone_graph_view.h"
 #include "features/wav_export.h"
-#include "link/qt/qt_timer.h"
 
 namespace zb {
 namespace {

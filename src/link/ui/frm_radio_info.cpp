@@ -8,13 +8,13 @@
 
 #include "base/messages.h"
 #include "base/trapped.h"
-#include "base/ui/radio_text_codec.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_layout.h"
 #include "base/ui/ui_text.h"
 #include "codeplug/identity.h"
 #include "codeplug/records.h"
 #include "codeplug/text_util.h"
+#include "codeplug/ui/radio_text_codec.h"
 #include "link/radio_info.h"
 
 namespace zb::ui {

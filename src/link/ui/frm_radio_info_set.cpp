@@ -9,7 +9,6 @@
 #include "base/messages.h"
 #include "base/trapped.h"
 #include "base/ui/list_ops.h"
-#include "base/ui/radio_text_codec.h"
 #include "base/ui/radio_text_guard.h"
 #include "base/ui/title_room.h"
 #include "base/ui/ui_text.h"
@@ -17,6 +16,7 @@
 #include "codeplug/identity.h"
 #include "codeplug/records.h"
 #include "codeplug/text_util.h"
+#include "codeplug/ui/radio_text_codec.h"
 #include "link/radio_commands.h"
 #include "link/radio_info.h"
 

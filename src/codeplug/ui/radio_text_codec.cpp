@@ -1,4 +1,4 @@
-#include "base/ui/radio_text_codec.h"
+#include "codeplug/ui/radio_text_codec.h"
 
 #include <QLineEdit>
 #include <QValidator>

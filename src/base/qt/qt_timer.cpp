@@ -1,4 +1,4 @@
-#include "link/qt/qt_timer.h"
+#include "base/qt/qt_timer.h"
 
 namespace zb {
 
