@@ -44,7 +44,7 @@ inline constexpr int kReplyTimeoutMs = 300;
 inline constexpr int kWriteDelayMs = 20;
 
 // The group write's hand-over from one radio to the next (its group and first-radio flags
-// are ctx.groupWrite).
+// are in GroupWriteState).
 struct GroupHandOver {
     int16_t radioCount = 0;
     int16_t radioNumber = 0;
@@ -103,7 +103,7 @@ struct LinkState {
     // How the last conversation ended (set when CommMode returns to idle).
     bool lastSucceeded = false;
 
-    // Wired up by the link on first use (ctx.timers, ctx.line).
+    // Wired up by the link on first use, on the program's timers and serial line.
     std::unique_ptr<OneShotTimer> waitTimer;   // WaitTimer, 300 ms
     std::unique_ptr<OneShotTimer> writeTimer;  // TimerWrite, 20 ms
     std::shared_ptr<SerialListener> receiver;
